@@ -1,0 +1,28 @@
+#include "platform/scene/component.hpp"
+
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace orbitkit {
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Scene& Component::GetScene() const { return owner_->GetScene(); }
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && owner_ != nullptr && owner_->ActiveInHierarchy();
+}
+
+void Component::Enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (owner_ == nullptr || !owner_->ActiveInHierarchy() || owner_->GetScene().MomentsSuspended())
+    return;
+  if (enabled)
+    owner_->GetScene().Activate(*this);
+  else
+    owner_->GetScene().Deactivate(*this);
+}
+
+bool Behaviour::HasStarted() const { return started_; }
+
+}  // namespace orbitkit

@@ -1,0 +1,104 @@
+#pragma once
+// Components: the parts of a scene object that give it behaviour.
+//
+// Component is the base of every component (transforms, bodies, colliders, renderers, scripts);
+// it gets the lifecycle moments. Behaviour is the base of script components; it also gets the
+// per-frame moments. Moment order and rules are documented on Engine (engine.hpp).
+//
+// A component is made by GameObject::AddComponent and destroyed by Scene::Destroy. Its
+// constructor runs before it is attached to an object: use OnWake for set-up that needs the
+// object. Keep references to other engine objects as Ref<T>, never as raw pointers.
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/object.hpp"
+#include "platform/scene/value.hpp"
+
+namespace orbitkit {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+class Collider2D;
+class Joint2D;
+struct ContactReport3D;
+struct ContactReport2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& GetGameObject() const { return *owner_; }
+  Transform& GetTransform() const;
+  Scene& GetScene() const;
+
+  // The enabled switch. Moments other than wake run only while the component is enabled and its
+  // object is active in the hierarchy. Switching it runs OnEnable / OnDisable at once.
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Shorthands for the owning object's look-ups (see GameObject).
+  template <class T>
+  Ref<T> GetComponent() const;
+
+  // Lifecycle moments.
+  virtual void OnWake() {}     // once, when first active (even if disabled)
+  virtual void OnEnable() {}   // after wake, and on every later enabling or activation
+  virtual void OnDisable() {}  // on disabling, deactivation and before destroy
+  virtual void OnDestroy() {}  // once, when destroyed (only if it ever woke)
+
+  bool IsBehaviour() const { return isBehaviour_; }
+  bool HasWoken() const { return woken_; }
+  bool IsDestroyRequested() const { return destroyRequested_; }
+
+ protected:
+  bool isBehaviour_ = false;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Behaviour;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool woken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not run since
+  bool started_ = false;       // first-frame moment ran
+  bool destroyRequested_ = false;
+};
+
+// Base of script components: adds the per-frame, physics and contact moments.
+class Behaviour : public Component {
+ public:
+  Behaviour() { isBehaviour_ = true; }
+
+  virtual void OnFirstFrame() {}  // once, before the first frame or physics step it takes part in
+  virtual void OnFrame() {}       // every frame
+  virtual void OnLateFrame() {}   // every frame, after every component's frame moment
+  virtual void OnPhysicsStep() {}  // every fixed physics step
+
+  // Contacts and overlaps reach the behaviours on a collider's object and on its body's object,
+  // whether or not the behaviour is enabled (it tests its own switches).
+  virtual void OnContactBegin(const ContactReport3D&) {}
+  virtual void OnContactStay(const ContactReport3D&) {}
+  virtual void OnContactEnd(const ContactReport3D&) {}
+  virtual void OnOverlapBegin(Collider& /*other*/) {}
+  virtual void OnOverlapStay(Collider& /*other*/) {}
+  virtual void OnOverlapEnd(Collider& /*other*/) {}
+  virtual void OnContactBegin2D(const ContactReport2D&) {}
+  virtual void OnContactStay2D(const ContactReport2D&) {}
+  virtual void OnContactEnd2D(const ContactReport2D&) {}
+  virtual void OnOverlapBegin2D(Collider2D& /*other*/) {}
+  virtual void OnOverlapStay2D(Collider2D& /*other*/) {}
+  virtual void OnOverlapEnd2D(Collider2D& /*other*/) {}
+  // A joint on this object broke (3D: the break force; 2D: the joint).
+  virtual void OnJointBreak(float /*breakForce*/) {}
+  virtual void OnJointBreak2D(Joint2D& /*joint*/) {}
+
+  bool HasStarted() const;
+};
+
+}  // namespace orbitkit

@@ -1,0 +1,80 @@
+#include "platform/scene/game_object.hpp"
+
+#include <stdexcept>
+
+#include "platform/scene/log.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace orbitkit {
+
+void GameObject::Describe(TypeBuilder<GameObject>& t) {
+  t.Name("GameObject");
+  t.Operation("SetActive", &GameObject::SetActive);
+}
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+  TypeOf<GameObject>();  // so that bound event lists and messages can name its operations
+  TypeOf<Transform>();
+  auto transform = std::make_unique<Transform>();
+  transform_ = transform.get();
+  transform->owner_ = this;
+  components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+  // Components go first, newest first, while the object is still whole.
+  while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::Tag(std::string tag) { tag_ = tag.empty() ? std::string(kUntagged) : std::move(tag); }
+
+void GameObject::Layer(int layer) {
+  if (layer < 0 || layer > 31)
+    throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..31");
+  layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  scene_->UpdateActivity(*this);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  if (c.IsBehaviour()) scene_->OrderChanged();
+  return c;
+}
+
+Component& GameObject::AddComponent(const TypeInfo& type) {
+  if (!type.IsComponent() || !type.CanCreate())
+    throw std::invalid_argument("'" + type.Name() + "' is not a component that can be added");
+  for (const TypeInfo* required : type.Required()) {
+    bool present = false;
+    for (const auto& c : components_)
+      if (!c->IsDestroyRequested() && required->IsInstance(*c)) present = true;
+    if (!present) AddComponent(*required);
+  }
+  Component& c = Attach(type.CreateComponent());
+  if (activeInHierarchy_ && !scene_->MomentsSuspended()) scene_->Activate(c);
+  return c;
+}
+
+void GameObject::SendMessage(std::string_view name, const Value& arg) {
+  std::vector<Ref<Component>> receivers;
+  receivers.reserve(components_.size());
+  for (const auto& c : components_) receivers.emplace_back(c.get());
+  for (const Ref<Component>& r : receivers) {
+    Component* c = r.Get();
+    if (c == nullptr) continue;
+    const TypeInfo* type = TypeInfo::Of(*c);
+    if (type == nullptr) continue;
+    const OperationInfo* op = type->FindOperation(name);
+    if (op == nullptr || !op->accepts(arg)) continue;
+    op->invoke(type->Cast(*c), arg);
+  }
+}
+
+}  // namespace orbitkit

@@ -1,0 +1,53 @@
+#include "platform/scene/object.hpp"
+
+namespace orbitkit {
+namespace detail {
+
+std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
+  static std::vector<Slot> slots(1);  // slot 0 stays empty: it is the null handle
+  return slots;
+}
+
+std::vector<std::uint32_t>& ObjectTable::FreeSlots() {
+  static std::vector<std::uint32_t> free;
+  return free;
+}
+
+ObjectKey ObjectTable::Acquire(Object* object) {
+  auto& slots = Slots();
+  auto& free = FreeSlots();
+  std::uint32_t index;
+  if (!free.empty()) {
+    index = free.back();
+    free.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  Slot& s = slots[index];
+  s.object = object;
+  if (s.generation == 0) s.generation = 1;  // generation 0 is reserved for empty handles
+  return {index, s.generation};
+}
+
+void ObjectTable::Release(ObjectKey key) {
+  auto& slots = Slots();
+  if (key.slot == 0 || key.slot >= slots.size()) return;
+  Slot& s = slots[key.slot];
+  if (s.generation != key.generation) return;
+  s.object = nullptr;
+  ++s.generation;
+  if (s.generation == 0) s.generation = 1;
+  FreeSlots().push_back(key.slot);
+}
+
+std::size_t ObjectTable::LiveCount() {
+  return Slots().size() - 1 - FreeSlots().size();
+}
+
+}  // namespace detail
+
+Object::Object() : key_(detail::ObjectTable::Acquire(this)) {}
+Object::~Object() { detail::ObjectTable::Release(key_); }
+
+}  // namespace orbitkit

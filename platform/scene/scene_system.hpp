@@ -1,0 +1,46 @@
+#pragma once
+// Engine systems that live with a scene (the 3D and 2D physics worlds, the state-machine runner)
+// and take part in each frame at fixed points (see Engine::Frame).
+
+#include <string>
+
+#include "platform/scene/object.hpp"
+
+namespace orbitkit {
+
+class Transform;
+
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  // Systems run in increasing order at each hook.
+  virtual int Order() const = 0;
+
+  // One fixed step of the simulation, after the physics-step moments.
+  virtual void Simulate(float /*dt*/) {}
+  // After every system has simulated: joint breaks, then overlaps, then contacts.
+  virtual void DispatchJointBreaks() {}
+  virtual void DispatchOverlaps() {}
+  virtual void DispatchContacts() {}
+  // After the frame moments, before the late-frame moments.
+  virtual void AfterFrameMoments() {}
+};
+
+// Told when the world pose of a watched transform changes (see Transform::WatchBits).
+class TransformWatcher {
+ public:
+  virtual ~TransformWatcher() = default;
+  virtual void TransformChanged(Transform& transform) = 0;
+};
+
+// Base of assets: shared, named objects that scenes refer to by name (materials and the like).
+class Asset : public Object {
+ public:
+  const std::string& Name() const { return name_; }
+  void Name(std::string name) { name_ = std::move(name); }
+
+ private:
+  std::string name_;
+};
+
+}  // namespace orbitkit

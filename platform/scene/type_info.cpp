@@ -1,0 +1,89 @@
+#include "platform/scene/type_info.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "platform/scene/component.hpp"
+
+namespace orbitkit {
+
+const std::string* EnumInfo::NameOf(std::int32_t value) const {
+  for (const auto& [v, n] : entries)
+    if (v == value) return &n;
+  return nullptr;
+}
+
+const std::int32_t* EnumInfo::ValueOf(std::string_view name) const {
+  for (const auto& [v, n] : entries)
+    if (n == name) return &v;
+  return nullptr;
+}
+
+void FieldVisitor::VisitRecord(std::string_view, void* record, const TypeInfo& type) {
+  for (const FieldInfo& f : type.Fields()) f.visit(record, *this);
+}
+
+void FieldVisitor::VisitList(std::string_view, ListSlot& list) {
+  for (std::size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
+}
+
+std::unique_ptr<Component> TypeInfo::CreateComponent() const {
+  return create_ ? create_() : nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+  for (const FieldInfo& f : fields_)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
+  auto it = operations_.find(std::string(name));
+  return it == operations_.end() ? nullptr : &it->second;
+}
+
+namespace {
+std::unordered_map<std::type_index, const TypeInfo*>& DynamicTypes() {
+  static std::unordered_map<std::type_index, const TypeInfo*> types;
+  return types;
+}
+std::map<std::string, const TypeInfo*, std::less<>>& NamedTypes() {
+  static std::map<std::string, const TypeInfo*, std::less<>> types;
+  return types;
+}
+}  // namespace
+
+void TypeInfo::RegisterDynamic(const TypeInfo& info) { DynamicTypes()[info.Type()] = &info; }
+
+const TypeInfo* TypeInfo::Of(const Object& object) {
+  auto& types = DynamicTypes();
+  auto it = types.find(std::type_index(typeid(object)));
+  return it == types.end() ? nullptr : it->second;
+}
+
+void TypeRegistry::Add(const TypeInfo& type) { NamedTypes()[type.Name()] = &type; }
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+  auto& types = NamedTypes();
+  auto it = types.find(name);
+  return it == types.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+  std::vector<const TypeInfo*> all;
+  for (const auto& [name, type] : NamedTypes()) all.push_back(type);
+  return all;
+}
+
+std::string DemangledName(const std::type_info& type) {
+  int status = 0;
+  char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && raw != nullptr ? raw : type.name();
+  std::free(raw);
+  return name;
+}
+
+}  // namespace orbitkit
