@@ -29,7 +29,9 @@ const OperationInfo* BoundEventList::Resolve(const BoundEvent& entry, void** sel
   return op;
 }
 
-void BoundEventList::Invoke() const { Invoke(Value{}); }
+void BoundEventList::Invoke() const {
+  Invoke(Value{});
+}
 
 void BoundEventList::Invoke(const Value& dynamicArgument) const {
   // Entries may change the list (or destroy its owner) while it runs: call a copy.

@@ -5,8 +5,12 @@
 
 namespace orbitkit {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-Scene& Component::GetScene() const { return owner_->GetScene(); }
+Transform& Component::GetTransform() const {
+  return owner_->GetTransform();
+}
+Scene& Component::GetScene() const {
+  return owner_->GetScene();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && owner_ != nullptr && owner_->ActiveInHierarchy();
@@ -23,6 +27,8 @@ void Component::Enabled(bool enabled) {
     owner_->GetScene().Deactivate(*this);
 }
 
-bool Behaviour::HasStarted() const { return started_; }
+bool Behaviour::HasStarted() const {
+  return started_;
+}
 
 }  // namespace orbitkit

@@ -75,9 +75,9 @@ class Behaviour : public Component {
  public:
   Behaviour() { isBehaviour_ = true; }
 
-  virtual void OnFirstFrame() {}  // once, before the first frame or physics step it takes part in
-  virtual void OnFrame() {}       // every frame
-  virtual void OnLateFrame() {}   // every frame, after every component's frame moment
+  virtual void OnFirstFrame() {}   // once, before the first frame or physics step it takes part in
+  virtual void OnFrame() {}        // every frame
+  virtual void OnLateFrame() {}    // every frame, after every component's frame moment
   virtual void OnPhysicsStep() {}  // every fixed physics step
 
   // Contacts and overlaps reach the behaviours on a collider's object and on its body's object,

@@ -39,7 +39,9 @@ Engine& Engine::Current() {
   return *CurrentEngine();
 }
 
-Engine* Engine::CurrentOrNull() { return CurrentEngine(); }
+Engine* Engine::CurrentOrNull() {
+  return CurrentEngine();
+}
 
 Scene& Engine::NewScene(std::string name) {
   scene_.reset();
@@ -72,11 +74,13 @@ void Engine::Frame() {
 }
 
 void Engine::RunFrames(int count, double delta) {
-  for (int i = 0; i < count && !quitRequested_; ++i) Frame(delta);
+  for (int i = 0; i < count && !quitRequested_; ++i)
+    Frame(delta);
 }
 
 void Engine::RunFrame() {
-  for (EngineService* s : serviceOrder_) s->BeginFrame();
+  for (EngineService* s : serviceOrder_)
+    s->BeginFrame();
   Scene& scene = *scene_;
   scene.RunFirstFrames();
   while (time_.BeginStep()) {

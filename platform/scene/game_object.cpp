@@ -23,10 +23,13 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() {
   // Components go first, newest first, while the object is still whole.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty())
+    components_.pop_back();
 }
 
-void GameObject::Tag(std::string tag) { tag_ = tag.empty() ? std::string(kUntagged) : std::move(tag); }
+void GameObject::Tag(std::string tag) {
+  tag_ = tag.empty() ? std::string(kUntagged) : std::move(tag);
+}
 
 void GameObject::Layer(int layer) {
   if (layer < 0 || layer > 31)
@@ -65,7 +68,8 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
 void GameObject::SendMessage(std::string_view name, const Value& arg) {
   std::vector<Ref<Component>> receivers;
   receivers.reserve(components_.size());
-  for (const auto& c : components_) receivers.emplace_back(c.get());
+  for (const auto& c : components_)
+    receivers.emplace_back(c.get());
   for (const Ref<Component>& r : receivers) {
     Component* c = r.Get();
     if (c == nullptr) continue;

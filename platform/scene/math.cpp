@@ -22,7 +22,9 @@ Quatf FromEulerRadians(const Vec3f& r) {
   return qy * qx * qz;
 }
 
-Quatf FromEulerDegrees(const Vec3f& d) { return FromEulerRadians(d * kDegToRad); }
+Quatf FromEulerDegrees(const Vec3f& d) {
+  return FromEulerRadians(d * kDegToRad);
+}
 
 namespace {
 float Wrap360(float degrees) {

@@ -46,7 +46,12 @@ constexpr bool LayerInMask(LayerBits mask, int layer) {
 }
 
 // How a 3D force is applied (see physics3d/rigidbody.hpp for the velocity change of each).
-enum class ForceApplyMode : std::int32_t { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
+enum class ForceApplyMode : std::int32_t {
+  Force = 0,
+  Impulse = 1,
+  VelocityChange = 2,
+  Acceleration = 5
+};
 // How a 2D force is applied.
 enum class ForceApplyMode2D : std::int32_t { Force = 0, Impulse = 1 };
 
@@ -92,6 +97,8 @@ Vec3f SlerpDirections(const Vec3f& a, const Vec3f& b, float t);
 // Angle in degrees between two rotations.
 float AngleBetween(const Quatf& a, const Quatf& b);
 
-constexpr float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+constexpr float Clamp01(float v) {
+  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 }  // namespace orbitkit

@@ -48,6 +48,8 @@ std::size_t ObjectTable::LiveCount() {
 }  // namespace detail
 
 Object::Object() : key_(detail::ObjectTable::Acquire(this)) {}
-Object::~Object() { detail::ObjectTable::Release(key_); }
+Object::~Object() {
+  detail::ObjectTable::Release(key_);
+}
 
 }  // namespace orbitkit

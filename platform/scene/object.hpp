@@ -83,8 +83,8 @@ class Ref {
   }
   Ref(T& object) noexcept : Ref(&object) {}  // NOLINT
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) noexcept : key_(other.key_) {}  // NOLINT
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+  noexcept : key_(other.key_) {}  // NOLINT
 
   // The object, or nullptr once destroyed.
   T* Get() const noexcept { return static_cast<T*>(detail::ObjectTable::Lookup(key_)); }

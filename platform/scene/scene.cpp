@@ -12,10 +12,12 @@ Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::mov
 Scene::~Scene() {
   // Objects go first (their disable and destroy moments may still use the systems).
   FlushDestroys();
-  while (!roots_.empty()) DestroyObjectNow(roots_.back()->GetGameObject());
+  while (!roots_.empty())
+    DestroyObjectNow(roots_.back()->GetGameObject());
   FlushDestroys();
   systemsByType_.clear();
-  while (!systems_.empty()) systems_.pop_back();
+  while (!systems_.empty())
+    systems_.pop_back();
   assets_.clear();
 }
 
@@ -28,7 +30,9 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
   return o;
 }
 
-GameObject& Scene::CreateGameObject(std::string name) { return NewObject(std::move(name), nullptr); }
+GameObject& Scene::CreateGameObject(std::string name) {
+  return NewObject(std::move(name), nullptr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Instantiate
@@ -85,7 +89,8 @@ GameObject& Scene::CloneNode(const GameObject& source, Transform* parent,
     map[&c] = &made;
     pairs.emplace_back(&c, &made);
   }
-  for (Transform* child : st.children_) CloneNode(child->GetGameObject(), &t, map, pairs);
+  for (Transform* child : st.children_)
+    CloneNode(child->GetGameObject(), &t, map, pairs);
   return copy;
 }
 
@@ -108,13 +113,15 @@ GameObject& Scene::Instantiate(const GameObject& original, const Vec3f& position
       const TypeInfo& type = *TypeInfo::Of(*from);
       const void* src = type.Cast(const_cast<Component&>(*from));
       void* dst = type.Cast(*to);
-      for (const FieldInfo& f : type.Fields()) f.assign(src, dst);
+      for (const FieldInfo& f : type.Fields())
+        f.assign(src, dst);
     }
     RemapVisitor remap(map);
     for (const auto& [from, to] : pairs) {
       const TypeInfo& type = *TypeInfo::Of(*to);
       void* dst = type.Cast(*to);
-      for (const FieldInfo& f : type.Fields()) f.visit(dst, remap);
+      for (const FieldInfo& f : type.Fields())
+        f.visit(dst, remap);
     }
     made = &copy;
   }
@@ -131,7 +138,8 @@ void Scene::WakeTree(GameObject& root) {
     GameObject* o = r.Get();
     if (o == nullptr || !o->ActiveInHierarchy()) continue;
     std::vector<Ref<Component>> components;
-    for (const auto& c : o->components_) components.emplace_back(c.get());
+    for (const auto& c : o->components_)
+      components.emplace_back(c.get());
     for (const Ref<Component>& c : components)
       if (Component* p = c.Get(); p != nullptr && o->ActiveInHierarchy()) Activate(*p);
   }
@@ -171,15 +179,18 @@ void Scene::PropagateActivity(GameObject& o, bool parentActive) {
   Ref<GameObject> alive(o);
   if (!MomentsSuspended()) {
     std::vector<Ref<Component>> components;
-    for (const auto& c : o.components_) components.emplace_back(c.get());
+    for (const auto& c : o.components_)
+      components.emplace_back(c.get());
     for (const Ref<Component>& r : components) {
-      if (!alive || o.activeInHierarchy_ != now) return;  // a moment changed it: that call took over
+      if (!alive || o.activeInHierarchy_ != now)
+        return;  // a moment changed it: that call took over
       if (Component* c = r.Get()) now ? Activate(*c) : Deactivate(*c);
     }
   }
   if (!alive || o.activeInHierarchy_ != now) return;
   std::vector<Ref<GameObject>> children;
-  for (Transform* child : o.transform_->children_) children.emplace_back(&child->GetGameObject());
+  for (Transform* child : o.transform_->children_)
+    children.emplace_back(&child->GetGameObject());
   for (const Ref<GameObject>& r : children) {
     GameObject* child = r.Get();
     if (child == nullptr || child->transform_->Parent() != o.transform_) continue;
@@ -246,7 +257,9 @@ void Scene::Destroy(Object& object) {
     Log::Error("Destroy: {} is neither a scene object nor a component", TypeName(object));
 }
 
-void Scene::DestroyImmediate(GameObject& object) { DestroyObjectNow(object); }
+void Scene::DestroyImmediate(GameObject& object) {
+  DestroyObjectNow(object);
+}
 
 void Scene::DestroyImmediate(Component& component) {
   if (dynamic_cast<Transform*>(&component) != nullptr || FindDependant(component) != nullptr) {
@@ -300,7 +313,8 @@ void Scene::DestroyObjectNow(GameObject& root) {
       GameObject* o = r.Get();
       if (o == nullptr) continue;
       std::vector<Ref<Component>> components;
-      for (const auto& c : o->components_) components.emplace_back(c.get());
+      for (const auto& c : o->components_)
+        components.emplace_back(c.get());
       for (const Ref<Component>& rc : components) {
         Component* c = rc.Get();
         if (c == nullptr) continue;
@@ -322,12 +336,13 @@ void Scene::DestroyObjectNow(GameObject& root) {
     GameObject* o = r.Get();
     if (o == nullptr) continue;
     doomed.push_back(o);
-    for (const auto& c : o->components_) detail::ObjectTable::Release(c->Key());
+    for (const auto& c : o->components_)
+      detail::ObjectTable::Release(c->Key());
     detail::ObjectTable::Release(o->Key());
   }
   for (GameObject* o : doomed) {
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const auto& p) { return p.get() == o; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
     if (it == objects_.end()) continue;
     std::unique_ptr<GameObject> holder = std::move(*it);
     *it = std::move(objects_.back());
@@ -341,7 +356,8 @@ void Scene::DestroyObjectNow(GameObject& root) {
 
 std::vector<Ref<GameObject>> Scene::RootObjects() const {
   std::vector<Ref<GameObject>> roots;
-  for (Transform* t : roots_) roots.emplace_back(&t->GetGameObject());
+  for (Transform* t : roots_)
+    roots.emplace_back(&t->GetGameObject());
   return roots;
 }
 
@@ -377,7 +393,8 @@ Asset* Scene::FindAsset(std::string_view name, const TypeInfo& type) const {
 
 std::vector<Ref<Asset>> Scene::Assets() const {
   std::vector<Ref<Asset>> all;
-  for (const auto& a : assets_) all.emplace_back(a.get());
+  for (const auto& a : assets_)
+    all.emplace_back(a.get());
   return all;
 }
 
@@ -447,14 +464,19 @@ void Scene::RunLateFrameMoments() {
 
 void Scene::SimulateStep(float dt) {
   // Systems may be added while stepping (a body made in a contact moment): index, don't iterate.
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Simulate(dt);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->DispatchJointBreaks();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->DispatchOverlaps();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->DispatchContacts();
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->Simulate(dt);
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->DispatchJointBreaks();
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->DispatchOverlaps();
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->DispatchContacts();
 }
 
 void Scene::AfterFrameMoments() {
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFrameMoments();
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->AfterFrameMoments();
 }
 
 }  // namespace orbitkit

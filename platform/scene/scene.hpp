@@ -40,8 +40,7 @@ class Scene {
   // hierarchy point to the copies; references outside it are kept. Run-time state starts fresh.
   // An active copy wakes and enables before this returns.
   GameObject& Instantiate(const GameObject& original);
-  GameObject& Instantiate(const GameObject& original, const Vec3f& position,
-                          const Quatf& rotation);
+  GameObject& Instantiate(const GameObject& original, const Vec3f& position, const Quatf& rotation);
 
   void Destroy(GameObject& object);
   // Refused (with an error in the log) for a transform, or while another component on the same
@@ -59,7 +58,8 @@ class Scene {
   // Visits every object depth-first in scene order (parents before children).
   template <class F>
   void ForEachObject(F&& f) const {
-    for (Transform* root : roots_) VisitDepthFirst(*root, f);
+    for (Transform* root : roots_)
+      VisitDepthFirst(*root, f);
   }
 
   // First active object with this name, or none.
@@ -150,7 +150,7 @@ class Scene {
   std::vector<Transform*> roots_;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
-  std::vector<Ref<Behaviour>> behaviours_;  // in scene order
+  std::vector<Ref<Behaviour>> behaviours_;             // in scene order
   std::deque<std::vector<Ref<Behaviour>>> snapshots_;  // one per nesting level; stable addresses
   int snapshotDepth_ = 0;
   bool orderDirty_ = true;
@@ -162,7 +162,8 @@ class Scene {
 template <class F>
 void Scene::VisitDepthFirst(Transform& t, F&& f) {
   f(t.GetGameObject());
-  for (std::size_t i = 0; i < t.ChildCount(); ++i) VisitDepthFirst(t.GetChild(i), f);
+  for (std::size_t i = 0; i < t.ChildCount(); ++i)
+    VisitDepthFirst(t.GetChild(i), f);
 }
 
 template <class T>
@@ -197,7 +198,8 @@ S& Scene::System() {
   S& s = *made;
   systemsByType_[std::type_index(typeid(S))] = &s;
   auto at = systems_.begin();
-  while (at != systems_.end() && (*at)->Order() <= s.Order()) ++at;
+  while (at != systems_.end() && (*at)->Order() <= s.Order())
+    ++at;
   systems_.insert(at, std::move(made));
   return s;
 }

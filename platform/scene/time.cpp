@@ -10,7 +10,9 @@ Time::Time(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
   startSeconds_ = clock_->Seconds();
 }
 
-Time& Time::Get() { return Engine::Current().GetTime(); }
+Time& Time::Get() {
+  return Engine::Current().GetTime();
+}
 
 void Time::BeginFrame(double realDelta) {
   realDelta = std::max(0.0, realDelta);
@@ -29,7 +31,9 @@ bool Time::BeginStep() {
   return true;
 }
 
-Random& Random::Get() { return Engine::Current().GetRandom(); }
+Random& Random::Get() {
+  return Engine::Current().GetRandom();
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;

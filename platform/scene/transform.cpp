@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/log.hpp"
 #include "platform/scene/scene.hpp"
@@ -29,14 +29,17 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
   return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+  return glm::inverse(LocalToWorldMatrix());
+}
 
 void Transform::Changed(std::uint8_t quietBits) {
   // Marks this subtree's cached world poses stale and tells the watchers.
   dirty_ = true;
   if (const std::uint8_t bits = watchBits_ & ~quietBits; bits != 0)
     GetScene().NotifyTransformChanged(*this, bits);
-  for (Transform* child : children_) child->Changed(quietBits);
+  for (Transform* child : children_)
+    child->Changed(quietBits);
 }
 
 Vec3f Transform::Position() const {
@@ -87,7 +90,8 @@ void Transform::SetWorldPoseFrom(std::uint8_t source, const Vec3f& position,
 
 Vec3f Transform::LossyScale() const {
   Vec3f s = localScale_;
-  for (const Transform* p = parent_; p != nullptr; p = p->parent_) s *= p->localScale_;
+  for (const Transform* p = parent_; p != nullptr; p = p->parent_)
+    s *= p->localScale_;
   return s;
 }
 
@@ -106,13 +110,19 @@ void Transform::LocalScale(const Vec3f& scale) {
   Changed();
 }
 
-void Transform::Forward(const Vec3f& direction) { Rotation(LookRotation(direction, kUp)); }
+void Transform::Forward(const Vec3f& direction) {
+  Rotation(LookRotation(direction, kUp));
+}
 void Transform::Right(const Vec3f& direction) {
   Rotation(FromToRotation(Right(), direction) * Rotation());
 }
-void Transform::Up(const Vec3f& direction) { Rotation(FromToRotation(Up(), direction) * Rotation()); }
+void Transform::Up(const Vec3f& direction) {
+  Rotation(FromToRotation(Up(), direction) * Rotation());
+}
 
-Transform& Transform::GetChild(std::size_t index) const { return *children_.at(index); }
+Transform& Transform::GetChild(std::size_t index) const {
+  return *children_.at(index);
+}
 
 std::size_t Transform::SiblingIndex() const {
   const auto& siblings = parent_ ? parent_->children_ : GetScene().RootList();
@@ -128,7 +138,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform& Transform::Root() {
   Transform* t = this;
-  while (t->parent_ != nullptr) t = t->parent_;
+  while (t->parent_ != nullptr)
+    t = t->parent_;
   return *t;
 }
 
@@ -182,7 +193,9 @@ Vec3f Transform::TransformPoint(const Vec3f& local) const {
 Vec3f Transform::InverseTransformPoint(const Vec3f& world) const {
   return Vec3f(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
-Vec3f Transform::TransformDirection(const Vec3f& local) const { return Rotation() * local; }
+Vec3f Transform::TransformDirection(const Vec3f& local) const {
+  return Rotation() * local;
+}
 Vec3f Transform::InverseTransformDirection(const Vec3f& world) const {
   return glm::inverse(Rotation()) * world;
 }

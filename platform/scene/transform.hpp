@@ -67,11 +67,11 @@ class Transform final : public Component {
   Transform& Root();
 
   // Conversions between local and world space.
-  Vec3f TransformPoint(const Vec3f& local) const;          // position, rotation and scale
+  Vec3f TransformPoint(const Vec3f& local) const;  // position, rotation and scale
   Vec3f InverseTransformPoint(const Vec3f& world) const;
-  Vec3f TransformDirection(const Vec3f& local) const;      // rotation only
+  Vec3f TransformDirection(const Vec3f& local) const;  // rotation only
   Vec3f InverseTransformDirection(const Vec3f& world) const;
-  Vec3f TransformVector(const Vec3f& local) const;         // rotation and scale
+  Vec3f TransformVector(const Vec3f& local) const;  // rotation and scale
   Vec3f InverseTransformVector(const Vec3f& world) const;
   const glm::mat4& LocalToWorldMatrix() const;
   glm::mat4 WorldToLocalMatrix() const;

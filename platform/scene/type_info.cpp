@@ -23,11 +23,13 @@ const std::int32_t* EnumInfo::ValueOf(std::string_view name) const {
 }
 
 void FieldVisitor::VisitRecord(std::string_view, void* record, const TypeInfo& type) {
-  for (const FieldInfo& f : type.Fields()) f.visit(record, *this);
+  for (const FieldInfo& f : type.Fields())
+    f.visit(record, *this);
 }
 
 void FieldVisitor::VisitList(std::string_view, ListSlot& list) {
-  for (std::size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
+  for (std::size_t i = 0; i < list.Size(); ++i)
+    list.VisitElement(i, *this);
 }
 
 std::unique_ptr<Component> TypeInfo::CreateComponent() const {
@@ -56,7 +58,9 @@ std::map<std::string, const TypeInfo*, std::less<>>& NamedTypes() {
 }
 }  // namespace
 
-void TypeInfo::RegisterDynamic(const TypeInfo& info) { DynamicTypes()[info.Type()] = &info; }
+void TypeInfo::RegisterDynamic(const TypeInfo& info) {
+  DynamicTypes()[info.Type()] = &info;
+}
 
 const TypeInfo* TypeInfo::Of(const Object& object) {
   auto& types = DynamicTypes();
@@ -64,7 +68,9 @@ const TypeInfo* TypeInfo::Of(const Object& object) {
   return it == types.end() ? nullptr : it->second;
 }
 
-void TypeRegistry::Add(const TypeInfo& type) { NamedTypes()[type.Name()] = &type; }
+void TypeRegistry::Add(const TypeInfo& type) {
+  NamedTypes()[type.Name()] = &type;
+}
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
   auto& types = NamedTypes();
@@ -74,7 +80,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
   std::vector<const TypeInfo*> all;
-  for (const auto& [name, type] : NamedTypes()) all.push_back(type);
+  for (const auto& [name, type] : NamedTypes())
+    all.push_back(type);
   return all;
 }
 

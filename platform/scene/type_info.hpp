@@ -184,10 +184,14 @@ void RegisterType() {
 // Value traits: how a member type is visited. Specialised below for the supported kinds.
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumEntries(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  EnumEntries(e);
+};
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+  T::Describe(b);
+};
 
 template <class T>
 struct IsRef : std::false_type {};
@@ -351,20 +355,18 @@ class TypeBuilder {
   }
   // Takes over the fields and operations of a described base class.
   template <class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& Base() {
+  requires std::is_base_of_v<B, T> TypeBuilder& Base() {
     const TypeInfo& base = TypeOf<B>();
     info_.base_ = &base;
     for (const FieldInfo& f : base.fields_) {
-      info_.fields_.push_back(FieldInfo{
-          f.name,
-          [visit = f.visit](void* self, FieldVisitor& v) {
-            visit(static_cast<B*>(static_cast<T*>(self)), v);
-          },
-          [assign = f.assign](const void* from, void* to) {
-            assign(static_cast<const B*>(static_cast<const T*>(from)),
-                   static_cast<B*>(static_cast<T*>(to)));
-          }});
+      info_.fields_.push_back(FieldInfo{f.name,
+                                        [visit = f.visit](void* self, FieldVisitor& v) {
+                                          visit(static_cast<B*>(static_cast<T*>(self)), v);
+                                        },
+                                        [assign = f.assign](const void* from, void* to) {
+                                          assign(static_cast<const B*>(static_cast<const T*>(from)),
+                                                 static_cast<B*>(static_cast<T*>(to)));
+                                        }});
     }
     for (const auto& [name, op] : base.operations_) {
       OperationInfo copy = op;
@@ -373,7 +375,8 @@ class TypeBuilder {
       };
       info_.operations_[name] = std::move(copy);
     }
-    for (const TypeInfo* r : base.required_) info_.required_.push_back(r);
+    for (const TypeInfo* r : base.required_)
+      info_.required_.push_back(r);
     return *this;
   }
   template <class R>
@@ -383,14 +386,14 @@ class TypeBuilder {
   }
   template <class M>
   TypeBuilder& Field(std::string name, M T::*member) {
-    info_.fields_.push_back(FieldInfo{
-        name,
-        [member, name](void* self, FieldVisitor& v) {
-          VisitValue(name, static_cast<T*>(self)->*member, v);
-        },
-        [member](const void* from, void* to) {
-          static_cast<T*>(to)->*member = static_cast<const T*>(from)->*member;
-        }});
+    info_.fields_.push_back(FieldInfo{name,
+                                      [member, name](void* self, FieldVisitor& v) {
+                                        VisitValue(name, static_cast<T*>(self)->*member, v);
+                                      },
+                                      [member](const void* from, void* to) {
+                                        static_cast<T*>(to)->*member =
+                                            static_cast<const T*>(from)->*member;
+                                      }});
     return *this;
   }
   template <class R>
@@ -419,8 +422,9 @@ class TypeBuilder {
   }
   template <class Fn>
   TypeBuilder& Operation0(std::string name, Fn fn) {
-    AddOperation(name, ValueKind::None, nullptr, [](const Value&) { return true; },
-                 [fn](void* self, const Value&) { (static_cast<T*>(self)->*fn)(); });
+    AddOperation(
+        name, ValueKind::None, nullptr, [](const Value&) { return true; },
+        [fn](void* self, const Value&) { (static_cast<T*>(self)->*fn)(); });
     return *this;
   }
   template <class A, class Fn>

@@ -34,9 +34,8 @@ TEST(Math, EulerRoundTripsIntoZeroTo360) {
     Vec3f in, out;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},         {{10, 20, 30}, {10, 20, 30}},
-      {{-10, 0, 0}, {350, 0, 0}},     {{0, -90, 0}, {0, 270, 0}},
-      {{45, 135, 300}, {45, 135, 300}}, {{0, 0, 720.5f}, {0, 0, 0.5f}},
+      {{0, 0, 0}, {0, 0, 0}},     {{10, 20, 30}, {10, 20, 30}},     {{-10, 0, 0}, {350, 0, 0}},
+      {{0, -90, 0}, {0, 270, 0}}, {{45, 135, 300}, {45, 135, 300}}, {{0, 0, 720.5f}, {0, 0, 0.5f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);
@@ -72,8 +71,7 @@ TEST(Math, SlerpClampsAndAcceptsNonUnitInput) {
   EXPECT_NEAR(AngleBetween(Slerp(a, b, -1.0f), a), 0.0f, 1e-2f);
   const Quatf half = Slerp(a, Quatf(0.5f, 0, 0, 0.5f), 1.0f);  // (0,0,z,w) not normalised
   EXPECT_NEAR(glm::length(half), 1.0f, 1e-5f);
-  ExpectNear(SlerpDirections({1, 0, 0}, {0, 0, 3}, 0.5f),
-             glm::normalize(Vec3f(1, 0, 1)) * 2.0f);
+  ExpectNear(SlerpDirections({1, 0, 0}, {0, 0, 3}, 0.5f), glm::normalize(Vec3f(1, 0, 1)) * 2.0f);
 }
 
 TEST(Math, AabbContainsIsInclusive) {

@@ -29,8 +29,7 @@ TEST_F(MomentsTest, OrderOfTheFirstFrame) {
   GameObject& o = scene.CreateGameObject("o");
   Add(o, "a");
   engine.Frame(0.02);
-  EXPECT_EQ(journal.lines,
-            (Lines{"a:wake", "a:enable", "a:first", "a:step", "a:frame", "a:late"}));
+  EXPECT_EQ(journal.lines, (Lines{"a:wake", "a:enable", "a:first", "a:step", "a:frame", "a:late"}));
 }
 
 TEST_F(MomentsTest, ComponentAddedAtRunTimeWakesAndEnablesInsideTheAdd) {
@@ -171,8 +170,7 @@ class Spawner : public Behaviour {
 TEST_F(MomentsTest, ComponentAddedDuringAStepHasItsFirstFrameBeforeItsFirstMoment) {
   scene.CreateGameObject("o").AddComponent<Spawner>();
   engine.Frame(0.04);
-  EXPECT_EQ(journal.lines,
-            (Lines{"s:wake", "s:enable", "s:first", "s:step", "s:frame", "s:late"}));
+  EXPECT_EQ(journal.lines, (Lines{"s:wake", "s:enable", "s:first", "s:step", "s:frame", "s:late"}));
 }
 
 TEST_F(MomentsTest, SceneOrderIsDepthFirstThenAddOrder) {

@@ -170,7 +170,7 @@ TEST_F(ObjectTest, InstantiateCopiesStoredSettingsAndRemapsInnerReferences) {
   EXPECT_FLOAT_EQ(cm->speed, 7);
   EXPECT_FALSE(cm->Enabled());
   EXPECT_EQ(cm->runtimeCounter, 0);
-  EXPECT_EQ(cm->target, &copiedPart);            // inside: remapped
+  EXPECT_EQ(cm->target, &copiedPart);              // inside: remapped
   EXPECT_EQ(cm->anchor, &outside.GetTransform());  // outside: kept
   ASSERT_EQ(cm->others.size(), 2u);
   EXPECT_EQ(cm->others[0], &copiedPart);

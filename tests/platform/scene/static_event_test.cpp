@@ -57,16 +57,19 @@ TEST(StaticEvent, ConcurrentSubscribersAreNeverLost) {
       for (int i = 0; i < kEach; ++i)
         event.Subscribe(&keys[t * kEach + i], [&](int) { calls.fetch_add(1); });
     });
-  for (auto& th : threads) th.join();
+  for (auto& th : threads)
+    th.join();
   EXPECT_EQ(event.Count(), static_cast<std::size_t>(kThreads * kEach));
   event.Raise(0);
   EXPECT_EQ(calls.load(), kThreads * kEach);
   threads.clear();
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&, t] {
-      for (int i = 0; i < kEach; i += 2) event.Unsubscribe(&keys[t * kEach + i]);
+      for (int i = 0; i < kEach; i += 2)
+        event.Unsubscribe(&keys[t * kEach + i]);
     });
-  for (auto& th : threads) th.join();
+  for (auto& th : threads)
+    th.join();
   EXPECT_EQ(event.Count(), static_cast<std::size_t>(kThreads * kEach / 2));
 }
 
