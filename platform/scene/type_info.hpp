@@ -461,7 +461,10 @@ const TypeInfo& TypeOf() {
     auto* i = new TypeInfo(std::type_index(typeid(T)));  // lives for the whole process
     i->name_ = DemangledName(typeid(T));
     if constexpr (std::is_base_of_v<Object, T>) {
-      i->isInstance_ = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+      if constexpr (std::is_same_v<T, Object>)
+        i->isInstance_ = [](const Object&) { return true; };
+      else
+        i->isInstance_ = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
       i->cast_ = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
     }
     if constexpr (std::is_base_of_v<Component, T>) {
