@@ -1,34 +1,135 @@
-// orbitkit-run: steps a scene headless and prints what happened.
-// Until scene files exist it runs a small built-in scene: a probe drifting along +x.
+// orbitkit-run: loads a scene, steps it headless and prints a summary of what happened.
+//
+//   orbitkit-run <scene name | file.json> [--frames N] [--dt S] [--seed K] [--scenes DIR]
+//
+// A scene name is looked up as DIR/<name>.json (DIR: "scenes" in the working directory unless
+// --scenes says otherwise); an argument ending in ".json" is a file path. Exit status: 0 after a
+// run, 1 when the scene has problems (each printed on standard error), 2 for a bad command line,
+// 3 for an unexpected failure.
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include <fmt/format.h>
+
+#include "platform/io/register_platform.hpp"
+#include "platform/io/scene_manager.hpp"
 #include "platform/scene/engine.hpp"
+#include "player/summary.hpp"
 
 namespace {
-class Drift : public orbitkit::Behaviour {
- public:
-  void OnPhysicsStep() override {
-    GetTransform().Translate({orbitkit::Time::Get().DeltaTime(), 0, 0}, orbitkit::Space::World);
-  }
+
+constexpr std::string_view kUsage =
+    "usage: orbitkit-run <scene name | file.json> [--frames N] [--dt S] [--seed K] "
+    "[--scenes DIR]\n";
+
+struct Options {
+  std::string scene;
+  int frames = 100;
+  double dt = 0.02;
+  std::uint32_t seed = 0;
+  std::string scenesFolder = "scenes";
 };
+
+template <class T>
+std::optional<T> Number(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Nullopt (after printing why) for a bad command line.
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
+  bool haveScene = false;
+  auto fail = [](const std::string& why) -> std::optional<Options> {
+    fmt::print(stderr, "orbitkit-run: {}\n{}", why, kUsage);
+    return std::nullopt;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool option = arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--scenes";
+    if (option) {
+      if (i + 1 >= argc) return fail(fmt::format("{} needs a value", arg));
+      const std::string_view value = argv[++i];
+      if (arg == "--frames") {
+        const auto n = Number<int>(value);
+        if (!n || *n < 0)
+          return fail(fmt::format("--frames wants a whole number >= 0, not \"{}\"", value));
+        o.frames = *n;
+      } else if (arg == "--dt") {
+        const auto d = Number<double>(value);
+        if (!d || !(*d > 0.0) || *d > 10.0)
+          return fail(fmt::format("--dt wants seconds in (0, 10], not \"{}\"", value));
+        o.dt = *d;
+      } else if (arg == "--seed") {
+        const auto k = Number<std::uint32_t>(value);
+        if (!k)
+          return fail(fmt::format("--seed wants a whole number 0..4294967295, not \"{}\"", value));
+        o.seed = *k;
+      } else {
+        if (value.empty()) return fail("--scenes wants a folder");
+        o.scenesFolder = std::string(value);
+      }
+    } else if (arg == "--help" || arg == "-h") {
+      fmt::print(stdout, "{}", kUsage);
+      std::exit(0);
+    } else if (arg.starts_with("-")) {
+      return fail(fmt::format("unknown option \"{}\"", arg));
+    } else if (haveScene) {
+      return fail(fmt::format("one scene only (got \"{}\" and \"{}\")", o.scene, arg));
+    } else {
+      o.scene = std::string(arg);
+      haveScene = true;
+    }
+  }
+  if (!haveScene) return fail("which scene?");
+  return o;
+}
+
+int Run(const Options& options) {
+  using namespace orbitkit;
+  RegisterPlatformTypes();
+  EngineOptions engineOptions;
+  engineOptions.manualClock = true;
+  engineOptions.seed = options.seed;
+  Engine engine(engineOptions);
+  SceneManager& scenes = engine.Service<SceneManager>();
+  scenes.ScenesFolder(options.scenesFolder);
+  const bool isFile = options.scene.ends_with(".json");
+  const std::vector<SceneProblem> problems =
+      isFile ? scenes.LoadSceneFileNow(options.scene) : scenes.LoadSceneNow(options.scene);
+  if (!problems.empty()) {
+    for (const SceneProblem& p : problems)
+      fmt::print(stderr, "error: {}\n", p.Text());
+    fmt::print(stderr, "orbitkit-run: the scene was not loaded ({} problem{})\n", problems.size(),
+               problems.size() == 1 ? "" : "s");
+    return 1;
+  }
+  const std::int64_t before = engine.GetTime().FrameCount();
+  engine.RunFrames(options.frames, options.dt);
+  player::RunInfo run{static_cast<long long>(engine.GetTime().FrameCount() - before), options.dt};
+  player::Summarize(engine.ActiveScene(), run, stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 100;
-  double dt = 0.02;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-    if (arg == "--dt" && i + 1 < argc) dt = std::atof(argv[++i]);
+  try {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) return 2;
+    return Run(*options);
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    fmt::print(stderr, "orbitkit-run: failed: {}\n", e.what());
+  } catch (...) {
+    std::fflush(stdout);
+    fmt::print(stderr, "orbitkit-run: failed with an unknown error\n");
   }
-  orbitkit::Engine engine;
-  orbitkit::GameObject& probe = engine.ActiveScene().CreateGameObject("probe");
-  probe.AddComponent<Drift>();
-  engine.RunFrames(frames, dt);
-  const orbitkit::Vec3f p = probe.GetTransform().Position();
-  std::printf("frames: %d\nobjects: %zu\nprobe: position (%.3f, %.3f, %.3f)\n", frames,
-              engine.ActiveScene().ObjectCount(), p.x, p.y, p.z);
-  return 0;
+  return 3;
 }

@@ -1,5 +1,8 @@
 #include "platform/scene/engine.hpp"
 
+#include <stdexcept>
+#include <utility>
+
 #include "platform/scene/log.hpp"
 
 namespace orbitkit {
@@ -25,6 +28,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  pendingScene_.reset();
   scene_.reset();
   while (!serviceOrder_.empty()) {
     EngineService* s = serviceOrder_.back();
@@ -44,13 +48,37 @@ Engine* Engine::CurrentOrNull() {
 }
 
 Scene& Engine::NewScene(std::string name) {
-  scene_.reset();
-  scene_ = std::make_unique<Scene>(*this, std::move(name));
-  time_.SceneLoaded();
+  InstallScene(std::make_unique<Scene>(*this, std::move(name)));
   return *scene_;
 }
 
+void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
+  if (scene == nullptr) throw std::invalid_argument("ReplaceScene: no scene");
+  if (&scene->GetEngine() != this)
+    throw std::invalid_argument("ReplaceScene: the scene was built for another engine");
+  if (inFrame_) {
+    pendingScene_ = std::move(scene);
+    pendingLoad_.clear();
+    return;
+  }
+  Scene& installed = *scene;
+  InstallScene(std::move(scene));
+  if (scene_.get() == &installed) installed.WakeAll();
+}
+
+void Engine::InstallScene(std::unique_ptr<Scene> scene) {
+  // The new scene is the open one before the old one goes, so that destroy moments asking for
+  // the active scene find a live one.
+  std::unique_ptr<Scene> old = std::exchange(scene_, std::move(scene));
+  old.reset();
+  time_.SceneLoaded();
+}
+
 bool Engine::LoadSceneNow(const std::string& name) {
+  if (inFrame_) {
+    LoadScene(name);
+    return true;
+  }
   if (!loader_) {
     Log::Error("Scene '{}' couldn't be loaded: no scene loader is installed", name);
     return false;
@@ -79,6 +107,11 @@ void Engine::RunFrames(int count, double delta) {
 }
 
 void Engine::RunFrame() {
+  struct FrameExit {
+    bool& inFrame;
+    ~FrameExit() { inFrame = false; }
+  } frameExit{inFrame_};
+  inFrame_ = true;
   for (EngineService* s : serviceOrder_)
     s->BeginFrame();
   Scene& scene = *scene_;
@@ -98,6 +131,8 @@ void Engine::RunFrame() {
   scene.RunLateFrameMoments();
   if (renderHook_) renderHook_(scene);
   scene.FlushDestroys();
+  inFrame_ = false;
+  if (pendingScene_ != nullptr) ReplaceScene(std::move(pendingScene_));
   if (!pendingLoad_.empty()) {
     const std::string name = std::move(pendingLoad_);
     pendingLoad_.clear();

@@ -9,8 +9,8 @@
 //      overlap moments and contact moments (3D then 2D within each); destroy requests.
 //   4. Frame moments; then the systems' after-frame work (state machines tick); then late-frame
 //      moments.
-//   5. The render hook (the player draws); destroy requests; then a requested scene load or quit
-//      takes effect.
+//   5. The render hook (the player draws); destroy requests; then a requested scene replacement
+//      or load, or quit, takes effect.
 // Within a moment, components run in scene order: objects depth-first, components in add order.
 // A behaviour that has not had its first-frame moment gets it before any other frame or step
 // moment. Adding a component to an active object runs its wake and enable inside the add;
@@ -68,11 +68,22 @@ class Engine {
   // Replaces the open scene with a new empty one at once (its old objects get their disable
   // and destroy moments).
   Scene& NewScene(std::string name);
-  // Loads a scene by name at the end of the current frame, through the scene loader.
+  // Makes `scene` (built aside for this engine, under a Scene::MomentGuard) the open scene: the
+  // old scene's objects get their disable and destroy moments, then the new scene's active
+  // objects wake and enable in scene order and the time since scene load restarts. Inside a
+  // frame this takes effect at the end of the frame; otherwise at once. While the old objects
+  // are destroyed, ActiveScene() is already the new scene.
+  void ReplaceScene(std::unique_ptr<Scene> scene);
+  // Loads a scene by name through the scene loader (see platform/io/scene_manager.hpp). The
+  // loader builds the scene aside and installs it with ReplaceScene when it is valid; on failure
+  // it reports the problems and the open scene stays.
   using SceneLoader = std::function<bool(Engine&, const std::string& name)>;
   void SetSceneLoader(SceneLoader loader) { loader_ = std::move(loader); }
+  // At the end of the current frame (the last request of a frame wins).
   void LoadScene(std::string name) { pendingLoad_ = std::move(name); }
+  // At once outside a frame; inside a frame it acts as LoadScene and returns true.
   bool LoadSceneNow(const std::string& name);
+  bool InFrame() const { return inFrame_; }
   // Asks the application to quit at the end of the frame.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -89,6 +100,7 @@ class Engine {
 
  private:
   void RunFrame();
+  void InstallScene(std::unique_ptr<Scene> scene);
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<EngineService*> serviceOrder_;
   Time time_;
@@ -96,6 +108,8 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   SceneLoader loader_;
   std::string pendingLoad_;
+  std::unique_ptr<Scene> pendingScene_;
+  bool inFrame_ = false;
   bool quitRequested_ = false;
   std::function<void(Scene&)> renderHook_;
   ManualClock* manualClock_ = nullptr;

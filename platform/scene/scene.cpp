@@ -1,6 +1,7 @@
 #include "platform/scene/scene.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/scene/engine.hpp"
 #include "platform/scene/log.hpp"
@@ -143,6 +144,11 @@ void Scene::WakeTree(GameObject& root) {
     for (const Ref<Component>& c : components)
       if (Component* p = c.Get(); p != nullptr && o->ActiveInHierarchy()) Activate(*p);
   }
+}
+
+void Scene::WakeAll() {
+  for (const Ref<GameObject>& root : RootObjects())
+    if (GameObject* o = root.Get()) WakeTree(*o);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,6 +395,12 @@ Asset* Scene::FindAsset(std::string_view name, const TypeInfo& type) const {
   for (const auto& a : assets_)
     if (a->Name() == name && type.IsInstance(*a)) return a.get();
   return nullptr;
+}
+
+Asset& Scene::AddAsset(std::unique_ptr<Asset> asset) {
+  if (asset == nullptr) throw std::invalid_argument("AddAsset: no asset");
+  assets_.push_back(std::move(asset));
+  return *assets_.back();
 }
 
 std::vector<Ref<Asset>> Scene::Assets() const {

@@ -83,6 +83,8 @@ class Scene {
   // Assets (materials and the like), owned by the scene, found by name and type.
   template <class T>
   T& CreateAsset(std::string name);
+  // Takes ownership of an asset made elsewhere (scene loading makes assets by type).
+  Asset& AddAsset(std::unique_ptr<Asset> asset);
   Asset* FindAsset(std::string_view name, const TypeInfo& type) const;
   template <class T>
   Ref<T> FindAsset(std::string_view name) const {
@@ -103,6 +105,8 @@ class Scene {
   bool MomentsSuspended() const { return momentsSuspended_ > 0; }
   // Wakes and enables every component of `root`'s subtree that is active in the hierarchy.
   void WakeTree(GameObject& root);
+  // WakeTree over every root object, in scene order (a scene built under a guard).
+  void WakeAll();
 
   // Moment dispatch, driven by Engine::Frame.
   void RunFirstFrames();

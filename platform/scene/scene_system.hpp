@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/scene/asset.hpp"
 #include "platform/scene/object.hpp"
 
 namespace orbitkit {
@@ -31,16 +32,6 @@ class TransformWatcher {
  public:
   virtual ~TransformWatcher() = default;
   virtual void TransformChanged(Transform& transform) = 0;
-};
-
-// Base of assets: shared, named objects that scenes refer to by name (materials and the like).
-class Asset : public Object {
- public:
-  const std::string& Name() const { return name_; }
-  void Name(std::string name) { name_ = std::move(name); }
-
- private:
-  std::string name_;
 };
 
 }  // namespace orbitkit

@@ -36,6 +36,10 @@ std::unique_ptr<Component> TypeInfo::CreateComponent() const {
   return create_ ? create_() : nullptr;
 }
 
+std::unique_ptr<Asset> TypeInfo::CreateAsset() const {
+  return createAsset_ ? createAsset_() : nullptr;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
   for (const FieldInfo& f : fields_)
     if (f.name == name) return &f;

@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene/asset.hpp"
 #include "platform/scene/math.hpp"
 #include "platform/scene/object.hpp"
 #include "platform/scene/value.hpp"
@@ -126,11 +127,15 @@ class TypeInfo {
   std::type_index Type() const { return type_; }
   const TypeInfo* Base() const { return base_; }
   bool IsComponent() const { return isComponent_; }
-  // True for types whose instances are shared assets (materials), stored by name.
+  // True for types whose instances are shared assets (materials), stored by name: types derived
+  // from Asset, and those marked with TypeBuilder::Asset.
   bool IsAsset() const { return isAsset_; }
   // A new instance with its constructor's defaults, or nullptr if the type can't be made.
   std::unique_ptr<Component> CreateComponent() const;
   bool CanCreate() const { return static_cast<bool>(create_); }
+  // For asset types: a new asset with its constructor's defaults, or nullptr if it can't be made.
+  std::unique_ptr<Asset> CreateAsset() const;
+  bool CanCreateAsset() const { return static_cast<bool>(createAsset_); }
   // Components that must be on the same object (added first by AddComponent).
   const std::vector<const TypeInfo*>& Required() const { return required_; }
   // Stored fields, the base class's first.
@@ -160,6 +165,7 @@ class TypeInfo {
   bool isComponent_ = false;
   bool isAsset_ = false;
   std::function<std::unique_ptr<Component>()> create_;
+  std::function<std::unique_ptr<Asset>()> createAsset_;
   std::function<bool(const Object&)> isInstance_ = [](const Object&) { return false; };
   std::function<void*(Object&)> cast_ = [](Object&) -> void* { return nullptr; };
   std::vector<const TypeInfo*> required_;
@@ -471,6 +477,11 @@ const TypeInfo& TypeOf() {
       i->isComponent_ = true;
       if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         i->create_ = [] { return std::unique_ptr<Component>(new T()); };
+    }
+    if constexpr (std::is_base_of_v<Asset, T>) {
+      i->isAsset_ = true;
+      if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        i->createAsset_ = [] { return std::unique_ptr<Asset>(new T()); };
     }
     if constexpr (Describable<T>) {
       TypeBuilder<T> builder(*i);

@@ -1,0 +1,217 @@
+#include "platform/io/scene_json.hpp"
+
+#include "platform/io/scene_problem.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace orbitkit {
+
+std::string SceneProblem::Text() const {
+  if (path.empty()) return file + ": " + message;
+  return file + ": " + path + ": " + message;
+}
+
+std::string ProblemsText(const std::vector<SceneProblem>& problems) {
+  std::string text;
+  for (const SceneProblem& p : problems)
+    text += p.Text() + "\n";
+  return text;
+}
+
+SceneSaveError::SceneSaveError(std::vector<SceneProblem> problems)
+    : std::runtime_error("the scene can't be saved:\n" + ProblemsText(problems)),
+      problems_(std::move(problems)) {}
+
+namespace scene_json {
+
+Json EncodeFloat(float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  // fmt gives the shortest text that reads back as the same float; kept as a double, it prints
+  // as that same short text.
+  const std::string text = fmt::format("{}", value);
+  double shortest = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), shortest);
+  if (static_cast<float>(shortest) != value) shortest = static_cast<double>(value);
+  return shortest;
+}
+
+bool DecodeFloat(const Json& json, float& value, std::string& error) {
+  if (json.is_number()) {
+    const double d = json.get<double>();
+    if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+      error = fmt::format("{} is too large for a 32-bit float", d);
+      return false;
+    }
+    value = static_cast<float>(d);
+    return true;
+  }
+  if (json.is_string()) {
+    const auto& s = json.get_ref<const std::string&>();
+    if (s == "inf") {
+      value = std::numeric_limits<float>::infinity();
+      return true;
+    }
+    if (s == "-inf") {
+      value = -std::numeric_limits<float>::infinity();
+      return true;
+    }
+    if (s == "nan") {
+      value = std::numeric_limits<float>::quiet_NaN();
+      return true;
+    }
+  }
+  error = "expected a number (or \"inf\", \"-inf\", \"nan\"), found " + Describe(json);
+  return false;
+}
+
+std::string Describe(const Json& json) {
+  switch (json.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::string:
+      return "the string " + json.dump();
+    case Json::value_t::boolean:
+      return json.get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+      return "the integer " + json.dump();
+    case Json::value_t::number_float:
+      return "the number " + json.dump();
+    default:
+      return "an unsupported value";
+  }
+}
+
+std::string_view KindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::None:
+      return "none";
+    case ValueKind::Bool:
+      return "bool";
+    case ValueKind::Int:
+      return "int";
+    case ValueKind::Float:
+      return "float";
+    case ValueKind::String:
+      return "string";
+    case ValueKind::Object:
+      return "object";
+  }
+  return "?";
+}
+
+std::string TypeNameOf(const Object& object) {
+  const TypeInfo* type = TypeInfo::Of(object);
+  return type != nullptr ? type->Name() : DemangledName(typeid(object));
+}
+
+GameObject* FindByPath(const Scene& scene, std::string_view path) {
+  GameObject* current = nullptr;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view name = path.substr(start, end - start);
+    if (name.empty()) return nullptr;
+    GameObject* next = nullptr;
+    if (current == nullptr) {
+      for (const Ref<GameObject>& root : scene.RootObjects())
+        if (root.Get() != nullptr && root->Name() == name) {
+          next = root.Get();
+          break;
+        }
+    } else {
+      const Transform& t = current->GetTransform();
+      for (std::size_t i = 0; i < t.ChildCount(); ++i)
+        if (t.GetChild(i).GetGameObject().Name() == name) {
+          next = &t.GetChild(i).GetGameObject();
+          break;
+        }
+    }
+    if (next == nullptr) return nullptr;
+    current = next;
+    start = end + 1;
+  }
+  return current;
+}
+
+std::string PathOf(const GameObject& object) {
+  std::string path;
+  for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+    const std::string& name = t->GetGameObject().Name();
+    if (name.empty() || name.find('/') != std::string::npos) return {};
+    path = path.empty() ? name : name + "/" + path;
+  }
+  return FindByPath(object.GetScene(), path) == &object ? path : std::string{};
+}
+
+namespace {
+bool IsPlain(const Json& j) {
+  return !j.is_object() && !j.is_array();
+}
+
+void PrettyInto(const Json& j, int indent, std::string& out) {
+  const std::string pad(static_cast<std::size_t>(indent + 2), ' ');
+  const std::string closePad(static_cast<std::size_t>(indent), ' ');
+  if (j.is_object()) {
+    if (j.empty()) {
+      out += "{}";
+      return;
+    }
+    out += "{\n";
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (!first) out += ",\n";
+      first = false;
+      out += pad + Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
+      PrettyInto(it.value(), indent + 2, out);
+    }
+    out += "\n" + closePad + "}";
+  } else if (j.is_array()) {
+    if (j.empty()) {
+      out += "[]";
+      return;
+    }
+    bool plain = true;
+    for (const Json& e : j)
+      plain = plain && IsPlain(e);
+    if (plain) {
+      std::string line = "[";
+      for (std::size_t i = 0; i < j.size(); ++i)
+        line += (i ? ", " : "") + j[i].dump(-1, ' ', false, Json::error_handler_t::replace);
+      line += "]";
+      if (line.size() <= 72) {
+        out += line;
+        return;
+      }
+    }
+    out += "[\n";
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      if (i) out += ",\n";
+      out += pad;
+      PrettyInto(j[i], indent + 2, out);
+    }
+    out += "\n" + closePad + "]";
+  } else {
+    out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+}  // namespace
+
+std::string Pretty(const Json& json) {
+  std::string out;
+  PrettyInto(json, 0, out);
+  out += "\n";
+  return out;
+}
+
+}  // namespace scene_json
+}  // namespace orbitkit

@@ -1,0 +1,828 @@
+// Scene loading: parse, build the objects and components, then read every stored field through
+// the types' descriptions. All objects exist before any field is read, so references resolve as
+// they are read.
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "platform/io/scene_file.hpp"
+#include "platform/io/scene_json.hpp"
+#include "platform/scene/bound_event_list.hpp"
+
+namespace orbitkit {
+namespace {
+
+using scene_json::Describe;
+using scene_json::Element;
+using scene_json::Json;
+using scene_json::Member;
+
+constexpr int kFormatVersion = 1;
+
+// ---------------------------------------------------------------------------------------------
+// Parsing, with duplicate keys reported (the parser would silently keep the last one).
+
+class DuplicateKeys {
+ public:
+  bool operator()(int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        levels_.push_back(Level{false, 0, {}, {}});
+        break;
+      case Json::parse_event_t::array_start:
+        levels_.push_back(Level{true, 0, {}, {}});
+        break;
+      case Json::parse_event_t::key: {
+        Level& top = levels_.back();
+        top.key = parsed.get<std::string>();
+        if (!top.keys.insert(top.key).second) found_.emplace_back(Path(), top.key);
+        break;
+      }
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        levels_.pop_back();
+        Advance();
+        break;
+      case Json::parse_event_t::value:
+        Advance();
+        break;
+    }
+    return true;
+  }
+  // (path of the key, key) for every repeated key.
+  const std::vector<std::pair<std::string, std::string>>& Found() const { return found_; }
+
+ private:
+  struct Level {
+    bool array;
+    std::size_t index;
+    std::string key;
+    std::set<std::string> keys;
+  };
+  void Advance() {
+    if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+  }
+  std::string Path() const {
+    std::string path;
+    for (const Level& l : levels_)
+      path = l.array ? Element(path, l.index) : Member(path, l.key);
+    return path;
+  }
+  std::vector<Level> levels_;
+  std::vector<std::pair<std::string, std::string>> found_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class Loader {
+ public:
+  Loader(Engine& engine, std::string file, std::string sceneName)
+      : file_(std::move(file)), scene_(std::make_unique<Scene>(engine, std::move(sceneName))) {}
+
+  SceneBuild Run(std::string_view text);
+
+  void Problem(const std::string& path, std::string message) {
+    problems_.push_back(SceneProblem{file_, path, std::move(message)});
+  }
+  std::size_t ProblemCount() const { return problems_.size(); }
+  Scene& GetScene() { return *scene_; }
+
+  // A reference: null, {"id": ...}, {"path": ...} or {"asset": ...}, the first two optionally
+  // with "component" and "index". False (with a problem reported) when it can't be resolved.
+  bool ResolveReference(const Json& json, const std::string& path, const TypeInfo& target,
+                        Object*& result);
+
+ private:
+  struct Pending {
+    Object* object;
+    const TypeInfo* type;
+    const Json* fields;
+    std::string path;
+  };
+
+  // Reports keys of `json` outside `allowed`.
+  void CheckKeys(const Json& json, const std::string& path,
+                 std::initializer_list<std::string_view> allowed, std::string_view what);
+  const Json* Optional(const Json& json, std::string_view key, const std::string& path,
+                       bool (Json::*is)() const noexcept, std::string_view expected);
+  void RegisterId(const Json& json, const std::string& path, Object& object);
+  void ReadAssets(const Json& assets, const std::string& path);
+  void ReadObject(const Json& json, const std::string& path, Transform* parent);
+  void ReadTransform(const Json& json, const std::string& path, Transform& transform);
+  void ReadComponents(const Json& json, const std::string& path, GameObject& object);
+  void ReadFields(const Pending& pending);
+
+  std::string file_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<SceneProblem> problems_;
+  std::unordered_map<std::string, Object*> ids_;
+  std::vector<Pending> pending_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Field reading: a visitor over the described fields, walking the JSON beside them.
+
+class FieldReader final : public FieldVisitor {
+ public:
+  FieldReader(Loader& loader, const Json& fields, const std::string& path, const TypeInfo& type)
+      : loader_(loader) {
+    frames_.push_back(Frame{&fields, path, &type, {}});
+  }
+  // Reports the keys that no field read.
+  void Finish() { ReportUnknown(frames_.back()); }
+
+  void Visit(std::string_view name, bool& value) override {
+    Read(name, value, [](const Json& j, bool& v, std::string& error) {
+      if (!j.is_boolean()) return Expected("true or false", j, error);
+      v = j.get<bool>();
+      return true;
+    });
+  }
+  void Visit(std::string_view name, std::int32_t& value) override { Read(name, value, ReadInt); }
+  void Visit(std::string_view name, float& value) override {
+    Read(name, value, scene_json::DecodeFloat);
+  }
+  void Visit(std::string_view name, std::string& value) override {
+    Read(name, value, [](const Json& j, std::string& v, std::string& error) {
+      if (!j.is_string()) return Expected("a string", j, error);
+      v = j.get<std::string>();
+      return true;
+    });
+  }
+  void Visit(std::string_view name, Vec2f& value) override {
+    Read(name, value, [](const Json& j, Vec2f& v, std::string& error) {
+      float c[2];
+      if (!ReadFloats(j, c, 2, 2, error)) return false;
+      v = {c[0], c[1]};
+      return true;
+    });
+  }
+  void Visit(std::string_view name, Vec3f& value) override {
+    Read(name, value, [](const Json& j, Vec3f& v, std::string& error) {
+      float c[3];
+      if (!ReadFloats(j, c, 3, 3, error)) return false;
+      v = {c[0], c[1], c[2]};
+      return true;
+    });
+  }
+  void Visit(std::string_view name, Quatf& value) override {
+    Read(name, value, [](const Json& j, Quatf& v, std::string& error) {
+      float c[4];
+      if (!ReadFloats(j, c, 4, 4, error)) return false;
+      v = Quatf(c[3], c[0], c[1], c[2]);  // stored x, y, z, w
+      return true;
+    });
+  }
+  void Visit(std::string_view name, RgbaColor& value) override {
+    Read(name, value, [](const Json& j, RgbaColor& v, std::string& error) {
+      float c[4] = {0, 0, 0, 1};
+      if (!ReadFloats(j, c, 3, 4, error)) return false;
+      v = {c[0], c[1], c[2], c[3]};
+      return true;
+    });
+  }
+  void Visit(std::string_view name, Value& value) override {
+    std::string path;
+    if (const Json* j = Child(name, path)) ReadValue(*j, path, value);
+  }
+  void VisitEnum(std::string_view name, EnumSlot& slot) override {
+    std::string path;
+    const Json* j = Child(name, path);
+    if (j == nullptr) return;
+    const EnumInfo& info = slot.Info();
+    if (j->is_string()) {
+      if (const std::int32_t* v = info.ValueOf(j->get_ref<const std::string&>())) {
+        slot.Set(*v);
+        return;
+      }
+      loader_.Problem(
+          path, fmt::format("unknown value {}; expected one of {}", j->dump(), EnumNames(info)));
+      return;
+    }
+    std::int32_t v = 0;
+    std::string error;
+    if (j->is_number_integer() && ReadInt(*j, v, error)) {
+      if (info.NameOf(v) != nullptr) {
+        slot.Set(v);
+        return;
+      }
+      loader_.Problem(path, fmt::format("value {} is out of range; expected one of {}", j->dump(),
+                                        EnumNames(info)));
+      return;
+    }
+    loader_.Problem(path, fmt::format("expected one of {} (or its number), found {}",
+                                      EnumNames(info), Describe(*j)));
+  }
+  void VisitRef(std::string_view name, RefSlot& slot) override {
+    std::string path;
+    const Json* j = Child(name, path);
+    if (j == nullptr) return;
+    Object* target = nullptr;
+    if (!loader_.ResolveReference(*j, path, slot.TargetType(), target)) return;
+    if (!slot.Set(target))
+      loader_.Problem(path, fmt::format("refers to a {}, but this field holds a {}",
+                                        scene_json::TypeNameOf(*target), slot.TargetType().Name()));
+  }
+  void VisitRecord(std::string_view name, void* record, const TypeInfo& type) override {
+    std::string path;
+    const Json* j = Child(name, path);
+    if (j == nullptr) return;
+    if (!j->is_object()) {
+      loader_.Problem(path,
+                      fmt::format("expected an object ({}), found {}", type.Name(), Describe(*j)));
+      return;
+    }
+    const std::size_t problemsBefore = loader_.ProblemCount();
+    frames_.push_back(Frame{j, path, &type, {}});
+    for (const FieldInfo& f : type.Fields())
+      f.visit(record, *this);
+    ReportUnknown(frames_.back());
+    frames_.pop_back();
+    if (&type == &TypeOf<BoundEvent>() && loader_.ProblemCount() == problemsBefore)
+      CheckBoundEvent(*static_cast<BoundEvent*>(record), path);
+  }
+  void VisitList(std::string_view name, ListSlot& list) override {
+    std::string path;
+    const Json* j = Child(name, path);
+    if (j == nullptr) return;
+    if (!j->is_array()) {
+      loader_.Problem(path, "expected an array, found " + Describe(*j));
+      return;
+    }
+    list.Resize(j->size());
+    frames_.push_back(Frame{j, path, nullptr, {}});
+    for (std::size_t i = 0; i < j->size(); ++i)
+      list.VisitElement(i, *this);
+    frames_.pop_back();
+  }
+
+ private:
+  struct Frame {
+    const Json* node;
+    std::string path;
+    const TypeInfo* type;  // the record's type; nullptr for a list
+    std::set<std::string, std::less<>> used;
+  };
+
+  static bool Expected(std::string_view what, const Json& j, std::string& error) {
+    error = fmt::format("expected {}, found {}", what, Describe(j));
+    return false;
+  }
+  static bool ReadInt(const Json& j, std::int32_t& v, std::string& error) {
+    if (j.is_number_unsigned()) {
+      const auto u = j.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+        error = fmt::format("{} is too large for a 32-bit integer", u);
+        return false;
+      }
+      v = static_cast<std::int32_t>(u);
+      return true;
+    }
+    if (j.is_number_integer()) {
+      const auto i = j.get<std::int64_t>();
+      if (i < std::numeric_limits<std::int32_t>::min()) {
+        error = fmt::format("{} is too small for a 32-bit integer", i);
+        return false;
+      }
+      v = static_cast<std::int32_t>(i);
+      return true;
+    }
+    return Expected("an integer", j, error);
+  }
+  static bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max,
+                         std::string& error) {
+    const std::string count = min == max ? std::to_string(min) : fmt::format("{} or {}", min, max);
+    if (!j.is_array() || j.size() < min || j.size() > max)
+      return Expected(fmt::format("an array of {} numbers", count), j, error);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      std::string e;
+      if (!scene_json::DecodeFloat(j[i], out[i], e)) {
+        error = fmt::format("element {}: {}", i, e);
+        return false;
+      }
+    }
+    return true;
+  }
+  static std::string EnumNames(const EnumInfo& info) {
+    std::string names;
+    for (const auto& [value, name] : info.entries)
+      names += (names.empty() ? "" : ", ") + name;
+    return names;
+  }
+
+  // The JSON of field `name` in the current record or list, or nullptr when the file leaves it
+  // out (the field keeps its constructor's default).
+  const Json* Child(std::string_view name, std::string& path) {
+    Frame& f = frames_.back();
+    if (f.type == nullptr) {  // a list: elements are named by their index
+      const std::size_t index = std::stoul(std::string(name));
+      path = Element(f.path, index);
+      return &(*f.node)[index];
+    }
+    f.used.emplace(name);
+    auto it = f.node->find(name);
+    if (it == f.node->end()) return nullptr;
+    path = Member(f.path, name);
+    return &*it;
+  }
+
+  template <class T, class Decode>
+  void Read(std::string_view name, T& value, Decode decode) {
+    std::string path;
+    const Json* j = Child(name, path);
+    if (j == nullptr) return;
+    std::string error;
+    T read = value;
+    if (decode(*j, read, error))
+      value = read;
+    else
+      loader_.Problem(path, error);
+  }
+
+  // A constant argument: null, or an object with one key naming its kind.
+  void ReadValue(const Json& j, const std::string& path, Value& value) {
+    if (j.is_null()) {
+      value = Value{};
+      return;
+    }
+    if (!j.is_object() || j.size() != 1) {
+      loader_.Problem(path,
+                      "expected null or an object with one of \"bool\", \"int\", \"float\", "
+                      "\"string\", \"object\", found " +
+                          Describe(j));
+      return;
+    }
+    const std::string& kind = j.begin().key();
+    const Json& v = j.begin().value();
+    const std::string at = Member(path, kind);
+    std::string error;
+    bool ok = false;
+    if (kind == "bool") {
+      ok = v.is_boolean() || Expected("true or false", v, error);
+      if (ok) value = v.get<bool>();
+    } else if (kind == "int") {
+      std::int32_t i = 0;
+      ok = ReadInt(v, i, error);
+      if (ok) value = i;
+    } else if (kind == "float") {
+      float f = 0;
+      ok = scene_json::DecodeFloat(v, f, error);
+      if (ok) value = f;
+    } else if (kind == "string") {
+      ok = v.is_string() || Expected("a string", v, error);
+      if (ok) value = v.get<std::string>();
+    } else if (kind == "object") {
+      Object* target = nullptr;
+      if (loader_.ResolveReference(v, at, TypeOf<Object>(), target)) value = Ref<Object>(target);
+      return;
+    } else {
+      loader_.Problem(at, fmt::format("unknown argument kind \"{}\"; expected bool, int, float, "
+                                      "string or object",
+                                      kind));
+      return;
+    }
+    if (!ok) loader_.Problem(at, error);
+  }
+
+  void CheckBoundEvent(const BoundEvent& e, const std::string& path) {
+    Object* target = e.target.Get();
+    if (target == nullptr) {
+      loader_.Problem(Member(path, "target"), "a bound event needs a target");
+      return;
+    }
+    const OperationInfo* op = BoundEventList::Resolve(e, nullptr);
+    if (op == nullptr) {
+      loader_.Problem(Member(path, "operation"),
+                      fmt::format("unknown operation \"{}\" on {}", e.operation,
+                                  scene_json::TypeNameOf(*target)));
+      return;
+    }
+    if (e.dynamic) {
+      if (KindOf(e.argument) != ValueKind::None)
+        loader_.Problem(Member(path, "argument"),
+                        "a dynamic entry passes the invoker's value; leave out its argument");
+      return;
+    }
+    if (!op->accepts(e.argument)) {
+      std::string wanted(scene_json::KindName(op->argument));
+      if (op->argumentType != nullptr) wanted += " (" + op->argumentType().Name() + ")";
+      loader_.Problem(Member(path, "argument"),
+                      fmt::format("operation \"{}\" takes a {} argument, the entry gives {}",
+                                  e.operation, wanted, scene_json::KindName(KindOf(e.argument))));
+    }
+  }
+
+  void ReportUnknown(const Frame& f) {
+    if (f.type == nullptr) return;
+    for (auto it = f.node->begin(); it != f.node->end(); ++it)
+      if (!f.used.contains(it.key()))
+        loader_.Problem(Member(f.path, it.key()),
+                        fmt::format("unknown field \"{}\" of {}", it.key(), f.type->Name()));
+  }
+
+  Loader& loader_;
+  std::vector<Frame> frames_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+void Loader::CheckKeys(const Json& json, const std::string& path,
+                       std::initializer_list<std::string_view> allowed, std::string_view what) {
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    bool known = false;
+    for (std::string_view a : allowed)
+      known = known || a == it.key();
+    if (!known) {
+      std::string list;
+      for (std::string_view a : allowed)
+        list += (list.empty() ? "" : ", ") + std::string(a);
+      Problem(Member(path, it.key()),
+              fmt::format("unknown key \"{}\" of {}; expected {}", it.key(), what, list));
+    }
+  }
+}
+
+const Json* Loader::Optional(const Json& json, std::string_view key, const std::string& path,
+                             bool (Json::*is)() const noexcept, std::string_view expected) {
+  auto it = json.find(key);
+  if (it == json.end()) return nullptr;
+  if (!((*it).*is)()) {
+    Problem(Member(path, key), fmt::format("expected {}, found {}", expected, Describe(*it)));
+    return nullptr;
+  }
+  return &*it;
+}
+
+void Loader::RegisterId(const Json& json, const std::string& path, Object& object) {
+  const Json* id = Optional(json, "id", path, &Json::is_string, "a string");
+  if (id == nullptr) return;
+  const std::string& text = id->get_ref<const std::string&>();
+  if (text.empty()) {
+    Problem(Member(path, "id"), "an id must not be empty");
+  } else if (!ids_.emplace(text, &object).second) {
+    Problem(Member(path, "id"), fmt::format("the id \"{}\" is used twice", text));
+  }
+}
+
+bool Loader::ResolveReference(const Json& json, const std::string& path, const TypeInfo& target,
+                              Object*& result) {
+  result = nullptr;
+  if (json.is_null()) return true;
+  if (!json.is_object()) {
+    Problem(path,
+            "expected a reference ({\"id\": ...}, {\"path\": ...} or {\"asset\": ...}) or "
+            "null, found " +
+                Describe(json));
+    return false;
+  }
+  const std::size_t before = ProblemCount();
+  CheckKeys(json, path, {"id", "path", "asset", "component", "index"}, "a reference");
+  const int ways =
+      int(json.contains("id")) + int(json.contains("path")) + int(json.contains("asset"));
+  if (ways != 1) {
+    Problem(path, "a reference names exactly one of \"id\", \"path\" or \"asset\"");
+    return false;
+  }
+  if (ProblemCount() != before) return false;
+
+  if (const auto it = json.find("asset"); it != json.end()) {
+    if (!it->is_string()) {
+      Problem(Member(path, "asset"), "expected an asset name, found " + Describe(*it));
+      return false;
+    }
+    if (json.contains("component") || json.contains("index")) {
+      Problem(path, "an asset reference takes no \"component\" or \"index\"");
+      return false;
+    }
+    const std::string& name = it->get_ref<const std::string&>();
+    if (Asset* a = scene_->FindAsset(name, target)) {
+      result = a;
+      return true;
+    }
+    if (Asset* other = scene_->FindAsset(name, TypeOf<Object>()))
+      Problem(Member(path, "asset"), fmt::format("the asset \"{}\" is a {}, not a {}", name,
+                                                 scene_json::TypeNameOf(*other), target.Name()));
+    else
+      Problem(Member(path, "asset"), fmt::format("no asset named \"{}\"", name));
+    return false;
+  }
+
+  Object* found = nullptr;
+  std::string named;
+  if (const auto it = json.find("id"); it != json.end()) {
+    if (!it->is_string()) {
+      Problem(Member(path, "id"), "expected an id, found " + Describe(*it));
+      return false;
+    }
+    named = "id \"" + it->get<std::string>() + "\"";
+    auto at = ids_.find(it->get_ref<const std::string&>());
+    if (at == ids_.end()) {
+      Problem(Member(path, "id"), fmt::format("no object or component has the {}", named));
+      return false;
+    }
+    found = at->second;
+  } else {
+    const Json& p = json["path"];
+    if (!p.is_string()) {
+      Problem(Member(path, "path"), "expected an object path, found " + Describe(p));
+      return false;
+    }
+    named = "\"" + p.get<std::string>() + "\"";
+    found = scene_json::FindByPath(*scene_, p.get_ref<const std::string&>());
+    if (found == nullptr) {
+      Problem(Member(path, "path"), fmt::format("no object at the path {}", named));
+      return false;
+    }
+  }
+
+  auto* object = dynamic_cast<GameObject*>(found);
+  const auto component = json.find("component");
+  const auto index = json.find("index");
+  if (index != json.end() && component == json.end()) {
+    Problem(Member(path, "index"),
+            "\"index\" counts components of the type that \"component\" "
+            "names; give \"component\" too");
+    return false;
+  }
+  if (component != json.end()) {
+    if (object == nullptr) {
+      Problem(Member(path, "component"), fmt::format("{} names a component already", named));
+      return false;
+    }
+    const TypeInfo* type =
+        component->is_string() ? TypeRegistry::Find(component->get<std::string>()) : nullptr;
+    if (type == nullptr || !type->IsComponent()) {
+      Problem(Member(path, "component"),
+              fmt::format("expected a registered component type, found {}", Describe(*component)));
+      return false;
+    }
+    std::int64_t wanted = 0;
+    if (index != json.end()) {
+      if (!index->is_number_integer() || index->get<std::int64_t>() < 0) {
+        Problem(Member(path, "index"),
+                "expected a non-negative integer, found " + Describe(*index));
+        return false;
+      }
+      wanted = index->get<std::int64_t>();
+    }
+    std::int64_t seen = 0;
+    for (std::size_t i = 0; i < object->ComponentCount() && found == object; ++i)
+      if (type->IsInstance(object->ComponentAt(i)) && seen++ == wanted)
+        found = &object->ComponentAt(i);
+    if (found == object) {
+      Problem(path, fmt::format("the object at {} has {} {} component{}, not {}", named, seen,
+                                type->Name(), seen == 1 ? "" : "s", wanted + 1));
+      return false;
+    }
+  } else if (object != nullptr && target.IsComponent()) {
+    // An object given for a component field stands for its first component of that type.
+    found = nullptr;
+    for (std::size_t i = 0; i < object->ComponentCount() && found == nullptr; ++i)
+      if (target.IsInstance(object->ComponentAt(i))) found = &object->ComponentAt(i);
+    if (found == nullptr) {
+      Problem(path, fmt::format("the object at {} has no {} component", named, target.Name()));
+      return false;
+    }
+  }
+  result = found;
+  return true;
+}
+
+void Loader::ReadAssets(const Json& assets, const std::string& path) {
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    const Json& a = assets[i];
+    const std::string at = Element(path, i);
+    if (!a.is_object()) {
+      Problem(at, "expected an asset object, found " + Describe(a));
+      continue;
+    }
+    CheckKeys(a, at, {"type", "name", "fields"}, "an asset");
+    const Json* typeName = Optional(a, "type", at, &Json::is_string, "a type name");
+    const Json* name = Optional(a, "name", at, &Json::is_string, "a name");
+    const Json* fields = Optional(a, "fields", at, &Json::is_object, "an object of fields");
+    if (typeName == nullptr && !a.contains("type")) Problem(at, "an asset needs a \"type\"");
+    if (name == nullptr && !a.contains("name")) Problem(at, "an asset needs a \"name\"");
+    if (typeName == nullptr || name == nullptr) continue;
+    const TypeInfo* type = TypeRegistry::Find(typeName->get_ref<const std::string&>());
+    if (type == nullptr || !type->IsAsset() || !type->CanCreateAsset()) {
+      Problem(Member(at, "type"), type == nullptr
+                                      ? fmt::format("unknown asset type {}", typeName->dump())
+                                      : fmt::format("{} is not an asset type", typeName->dump()));
+      continue;
+    }
+    const std::string& n = name->get_ref<const std::string&>();
+    if (n.empty()) {
+      Problem(Member(at, "name"), "an asset name must not be empty");
+      continue;
+    }
+    if (scene_->FindAsset(n, *type) != nullptr) {
+      Problem(Member(at, "name"),
+              fmt::format("a {} named \"{}\" is declared twice", type->Name(), n));
+      continue;
+    }
+    Asset& made = scene_->AddAsset(type->CreateAsset());
+    made.Name(n);
+    if (fields != nullptr) pending_.push_back(Pending{&made, type, fields, Member(at, "fields")});
+  }
+}
+
+void Loader::ReadTransform(const Json& json, const std::string& path, Transform& transform) {
+  CheckKeys(json, path, {"position", "rotation", "scale"}, "a transform");
+  auto vector = [&](std::string_view key, Vec3f& v) {
+    auto it = json.find(key);
+    if (it == json.end()) return false;
+    const std::string at = Member(path, key);
+    if (!it->is_array() || it->size() != 3) {
+      Problem(at, "expected an array of 3 numbers, found " + Describe(*it));
+      return false;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      std::string error;
+      if (!scene_json::DecodeFloat((*it)[i], v[static_cast<int>(i)], error)) {
+        Problem(Element(at, i), error);
+        return false;
+      }
+    }
+    return true;
+  };
+  Vec3f v{0.0f};
+  if (vector("position", v)) transform.LocalPosition(v);
+  v = Vec3f{0.0f};
+  if (vector("rotation", v)) transform.LocalEulerAngles(v);
+  v = Vec3f{1.0f};
+  if (vector("scale", v)) transform.LocalScale(v);
+}
+
+void Loader::ReadObject(const Json& json, const std::string& path, Transform* parent) {
+  if (!json.is_object()) {
+    Problem(path, "expected an object, found " + Describe(json));
+    return;
+  }
+  CheckKeys(json, path,
+            {"name", "id", "tag", "layer", "active", "transform", "components", "children"},
+            "an object");
+  const Json* name = Optional(json, "name", path, &Json::is_string, "a string");
+  GameObject& o =
+      scene_->CreateGameObject(name != nullptr ? name->get<std::string>() : "GameObject");
+  if (parent != nullptr) o.GetTransform().SetParent(parent, false);
+  RegisterId(json, path, o);
+  if (const Json* tag = Optional(json, "tag", path, &Json::is_string, "a string"))
+    o.Tag(tag->get<std::string>());
+  if (const Json* layer = Optional(json, "layer", path, &Json::is_number_integer, "0..31")) {
+    const auto l = layer->get<std::int64_t>();
+    if (l < 0 || l > 31)
+      Problem(Member(path, "layer"), fmt::format("layer {} is outside 0..31", layer->dump()));
+    else
+      o.Layer(static_cast<int>(l));
+  }
+  if (const Json* active = Optional(json, "active", path, &Json::is_boolean, "true or false"))
+    o.SetActive(active->get<bool>());
+  if (const Json* t = Optional(json, "transform", path, &Json::is_object, "an object"))
+    ReadTransform(*t, Member(path, "transform"), o.GetTransform());
+  if (const Json* c = Optional(json, "components", path, &Json::is_array, "an array"))
+    ReadComponents(*c, Member(path, "components"), o);
+  if (const Json* children = Optional(json, "children", path, &Json::is_array, "an array")) {
+    const std::string at = Member(path, "children");
+    for (std::size_t i = 0; i < children->size(); ++i)
+      ReadObject((*children)[i], Element(at, i), &o.GetTransform());
+  }
+}
+
+void Loader::ReadComponents(const Json& list, const std::string& path, GameObject& object) {
+  // Components that an earlier one required and AddComponent added on its own: a later entry
+  // of that type takes the one already there instead of adding a second.
+  std::vector<Component*> unclaimed;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Json& c = list[i];
+    const std::string at = Element(path, i);
+    if (!c.is_object()) {
+      Problem(at, "expected a component object, found " + Describe(c));
+      continue;
+    }
+    CheckKeys(c, at, {"type", "id", "enabled", "fields"}, "a component");
+    const Json* typeName = Optional(c, "type", at, &Json::is_string, "a type name");
+    const Json* enabled = Optional(c, "enabled", at, &Json::is_boolean, "true or false");
+    const Json* fields = Optional(c, "fields", at, &Json::is_object, "an object of fields");
+    if (typeName == nullptr) {
+      if (!c.contains("type")) Problem(at, "a component needs a \"type\"");
+      continue;
+    }
+    const std::string& n = typeName->get_ref<const std::string&>();
+    const TypeInfo* type = TypeRegistry::Find(n);
+    if (type == &TypeOf<Transform>()) {
+      Problem(Member(at, "type"), "the transform is given by the object's \"transform\"");
+      continue;
+    }
+    if (type == nullptr || !type->IsComponent() || !type->CanCreate()) {
+      Problem(Member(at, "type"),
+              type == nullptr ? fmt::format("unknown component type \"{}\"", n)
+                              : fmt::format("\"{}\" is not a component that can be added", n));
+      continue;
+    }
+    Component* made = nullptr;
+    for (auto it = unclaimed.begin(); it != unclaimed.end(); ++it)
+      if (TypeInfo::Of(**it) == type) {
+        made = *it;
+        unclaimed.erase(it);
+        break;
+      }
+    if (made == nullptr) {
+      const std::size_t count = object.ComponentCount();
+      try {
+        made = &object.AddComponent(*type);
+      } catch (const std::exception& e) {  // a required type that can't be made
+        Problem(Member(at, "type"), fmt::format("\"{}\" can't be added: {}", n, e.what()));
+        continue;
+      }
+      for (std::size_t k = count; k < object.ComponentCount(); ++k)
+        if (&object.ComponentAt(k) != made) unclaimed.push_back(&object.ComponentAt(k));
+    }
+    RegisterId(c, at, *made);
+    if (enabled != nullptr) made->Enabled(enabled->get<bool>());
+    if (fields != nullptr) pending_.push_back(Pending{made, type, fields, Member(at, "fields")});
+  }
+}
+
+void Loader::ReadFields(const Pending& p) {
+  FieldReader reader(*this, *p.fields, p.path, *p.type);
+  void* self = p.type->Cast(*p.object);
+  for (const FieldInfo& f : p.type->Fields())
+    f.visit(self, reader);
+  reader.Finish();
+}
+
+SceneBuild Loader::Run(std::string_view text) {
+  SceneBuild build;
+  Json root;
+  DuplicateKeys duplicates;
+  try {
+    root = Json::parse(text.begin(), text.end(), std::ref(duplicates), true, true);
+  } catch (const Json::parse_error& e) {
+    std::string what = e.what();
+    if (const auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
+      what = what.substr(end + 2);
+    Problem("", "malformed JSON: " + what);
+    build.problems = std::move(problems_);
+    return build;
+  }
+  for (const auto& [path, key] : duplicates.Found())
+    Problem(path, fmt::format("the key \"{}\" appears more than once", key));
+
+  if (!root.is_object()) {
+    Problem("", "expected a scene object ({\"objects\": [...]}), found " + Describe(root));
+  } else {
+    Scene::MomentGuard guard(*scene_);
+    CheckKeys(root, "", {"version", "assets", "objects"}, "a scene");
+    if (const Json* v = Optional(root, "version", "", &Json::is_number_integer, "an integer"))
+      if (v->get<std::int64_t>() != kFormatVersion)
+        Problem("version", fmt::format("version {} is not supported (this player reads version {})",
+                                       v->dump(), kFormatVersion));
+    if (const Json* assets = Optional(root, "assets", "", &Json::is_array, "an array"))
+      ReadAssets(*assets, "assets");
+    if (const Json* objects = Optional(root, "objects", "", &Json::is_array, "an array"))
+      for (std::size_t i = 0; i < objects->size(); ++i)
+        ReadObject((*objects)[i], Element("objects", i), nullptr);
+    for (const Pending& p : pending_)
+      ReadFields(p);
+  }
+  build.problems = std::move(problems_);
+  if (build.problems.empty()) build.scene = std::move(scene_);
+  return build;
+}
+
+}  // namespace
+
+SceneBuild BuildScene(Engine& engine, std::string_view text, const std::string& file,
+                      std::string sceneName) {
+  Loader loader(engine, file, std::move(sceneName));
+  return loader.Run(text);
+}
+
+SceneBuild BuildSceneFromFile(Engine& engine, const std::filesystem::path& file,
+                              std::string sceneName) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    SceneBuild failed;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
+    failed.problems.push_back(
+        SceneProblem{file.string(), "", exists ? "the file can't be read" : "no such file"});
+    return failed;
+  }
+  return BuildScene(engine, text.str(), file.string(), std::move(sceneName));
+}
+
+std::vector<SceneProblem> LoadSceneFile(Engine& engine, const std::filesystem::path& file,
+                                        std::string sceneName) {
+  SceneBuild build = BuildSceneFromFile(engine, file, std::move(sceneName));
+  if (build.Ok()) engine.ReplaceScene(std::move(build.scene));
+  return std::move(build.problems);
+}
+
+}  // namespace orbitkit

@@ -1,0 +1,18 @@
+#pragma once
+// What orbitkit-run prints after stepping a scene.
+
+#include <cstdio>
+
+#include "platform/scene/engine.hpp"
+
+namespace orbitkit::player {
+
+struct RunInfo {
+  long long frames = 0;  // frames actually run (a scene may quit early)
+  double dt = 0.0;
+};
+
+// The scene's name, the frames run, the object count and each root object's final position.
+void Summarize(const Scene& scene, const RunInfo& run, std::FILE* out);
+
+}  // namespace orbitkit::player
