@@ -154,61 +154,67 @@ std::string PathOf(const GameObject& object) {
 }
 
 namespace {
-bool IsPlain(const Json& j) {
-  return !j.is_object() && !j.is_array();
+constexpr std::size_t kLineWidth = 100;
+
+std::string Dump(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void PrettyInto(const Json& j, int indent, std::string& out) {
-  const std::string pad(static_cast<std::size_t>(indent + 2), ' ');
-  const std::string closePad(static_cast<std::size_t>(indent), ' ');
+// The value on one line, with a space after each comma and colon.
+std::string OneLine(const Json& j) {
   if (j.is_object()) {
-    if (j.empty()) {
-      out += "{}";
+    std::string line = "{";
+    for (auto it = j.begin(); it != j.end(); ++it)
+      line += (it == j.begin() ? "" : ", ") + Dump(Json(it.key())) + ": " + OneLine(it.value());
+    return line + "}";
+  }
+  if (j.is_array()) {
+    std::string line = "[";
+    for (std::size_t i = 0; i < j.size(); ++i)
+      line += (i ? ", " : "") + OneLine(j[i]);
+    return line + "]";
+  }
+  return Dump(j);
+}
+
+// Writes `j` starting at `column`; containers that fit in the line stay on it.
+void PrettyInto(const Json& j, std::size_t indent, std::size_t column, std::string& out) {
+  if (!j.is_object() && !j.is_array()) {
+    out += Dump(j);
+    return;
+  }
+  if (indent > 0 || j.empty()) {
+    const std::string line = OneLine(j);
+    if (column + line.size() <= kLineWidth) {
+      out += line;
       return;
     }
+  }
+  const std::string pad(indent + 2, ' ');
+  if (j.is_object()) {
     out += "{\n";
-    bool first = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (!first) out += ",\n";
-      first = false;
-      out += pad + Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
-      PrettyInto(it.value(), indent + 2, out);
+      if (it != j.begin()) out += ",\n";
+      const std::string key = Dump(Json(it.key())) + ": ";
+      out += pad + key;
+      PrettyInto(it.value(), indent + 2, pad.size() + key.size(), out);
     }
-    out += "\n" + closePad + "}";
-  } else if (j.is_array()) {
-    if (j.empty()) {
-      out += "[]";
-      return;
-    }
-    bool plain = true;
-    for (const Json& e : j)
-      plain = plain && IsPlain(e);
-    if (plain) {
-      std::string line = "[";
-      for (std::size_t i = 0; i < j.size(); ++i)
-        line += (i ? ", " : "") + j[i].dump(-1, ' ', false, Json::error_handler_t::replace);
-      line += "]";
-      if (line.size() <= 72) {
-        out += line;
-        return;
-      }
-    }
+    out += "\n" + std::string(indent, ' ') + "}";
+  } else {
     out += "[\n";
     for (std::size_t i = 0; i < j.size(); ++i) {
       if (i) out += ",\n";
       out += pad;
-      PrettyInto(j[i], indent + 2, out);
+      PrettyInto(j[i], indent + 2, pad.size(), out);
     }
-    out += "\n" + closePad + "]";
-  } else {
-    out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += "\n" + std::string(indent, ' ') + "]";
   }
 }
 }  // namespace
 
 std::string Pretty(const Json& json) {
   std::string out;
-  PrettyInto(json, 0, out);
+  PrettyInto(json, 0, 0, out);
   out += "\n";
   return out;
 }

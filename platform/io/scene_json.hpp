@@ -33,7 +33,7 @@ GameObject* FindByPath(const Scene& scene, std::string_view path);
 // is empty or holds '/', or an earlier sibling of the same name).
 std::string PathOf(const GameObject& object);
 
-// Indented text with short arrays of plain values on one line ([0, 1.5, 0]).
+// Indented text; an object or array that fits in a line of 100 columns stays on one line.
 std::string Pretty(const Json& json);
 
 // JSON path building.

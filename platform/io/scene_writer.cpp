@@ -133,8 +133,8 @@ class Saver {
     problems_.push_back(SceneProblem{scene_.Name(), path, std::move(message)});
   }
 
-  // The reference to `object` in the file format.
-  Json Reference(const Object& object, const std::string& path) {
+  // The reference to `object`, for a field holding a `target`, in the file format.
+  Json Reference(const Object& object, const TypeInfo& target, const std::string& path) {
     if (const auto* asset = dynamic_cast<const Asset*>(&object)) {
       if (!OwnAsset(*asset)) {
         Problem(path, fmt::format("refers to the asset \"{}\", which is not in the scene",
@@ -159,7 +159,7 @@ class Saver {
       ref["id"] = it->second;
     else
       ref["path"] = scene_json::PathOf(*owner);
-    if (component != nullptr) {
+    if (component != nullptr && FirstOfType(*owner, target) != component) {
       const TypeInfo* type = Registered(*component);
       if (type == nullptr) {
         Problem(path, fmt::format("refers to a {}, a type that scene files can't name",
@@ -183,6 +183,13 @@ class Saver {
     const TypeInfo* type = TypeInfo::Of(o);
     if (type == nullptr || TypeRegistry::Find(type->Name()) != type) return nullptr;
     return type;
+  }
+  // The component that an object given for a field of type `target` stands for.
+  static const Component* FirstOfType(const GameObject& o, const TypeInfo& target) {
+    if (!target.IsComponent()) return nullptr;
+    for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+      if (target.IsInstance(o.ComponentAt(i))) return &o.ComponentAt(i);
+    return nullptr;
   }
   bool OwnAsset(const Asset& asset) const {
     for (const Ref<Asset>& a : scene_.Assets())
@@ -325,7 +332,8 @@ void FieldWriter::Visit(std::string_view name, Value& v) {
     case ValueKind::Object: {
       const Object* o = std::get<Ref<Object>>(v).Get();
       const std::string path = Member(PathOf(name), "object");
-      Put(name, Json{{"object", o != nullptr ? saver_.Reference(*o, path) : Json(nullptr)}});
+      Put(name, Json{{"object", o != nullptr ? saver_.Reference(*o, TypeOf<Object>(), path)
+                                          : Json(nullptr)}});
       break;
     }
   }
@@ -334,7 +342,7 @@ void FieldWriter::Visit(std::string_view name, Value& v) {
 void FieldWriter::VisitRef(std::string_view name, RefSlot& slot) {
   const Object* o = slot.Get();
   const std::string path = PathOf(name);
-  Put(name, o != nullptr ? saver_.Reference(*o, path) : Json(nullptr));
+  Put(name, o != nullptr ? saver_.Reference(*o, slot.TargetType(), path) : Json(nullptr));
 }
 
 }  // namespace
