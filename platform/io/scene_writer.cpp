@@ -333,7 +333,7 @@ void FieldWriter::Visit(std::string_view name, Value& v) {
       const Object* o = std::get<Ref<Object>>(v).Get();
       const std::string path = Member(PathOf(name), "object");
       Put(name, Json{{"object", o != nullptr ? saver_.Reference(*o, TypeOf<Object>(), path)
-                                          : Json(nullptr)}});
+                                             : Json(nullptr)}});
       break;
     }
   }

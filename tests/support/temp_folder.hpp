@@ -14,7 +14,8 @@ namespace orbitkit::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbitkit-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "orbitkit-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

@@ -192,8 +192,8 @@ TEST_F(SceneFileTest, InstalledSceneWakesInSceneOrderAndTemplatesWait) {
   std::unique_ptr<Scene> scene = Valid(text);
   EXPECT_TRUE(journal.lines.empty());  // built aside: nothing woke
   engine.ReplaceScene(std::move(scene));
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a:wake", "a:enable", "b:wake", "b:enable",
-                                                     "off:wake"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"a:wake", "a:enable", "b:wake", "b:enable", "off:wake"}));
   FileRecorder::journal = nullptr;
 }
 
@@ -270,10 +270,8 @@ const BrokenCase kBroken[] = {
      "objects[0].components[0].fields.onHit.calls[0].target", "needs a target"},
     {"repeated key", R"({"objects": [{"name": "a", "name": "b"}]})", "objects[0].name",
      "appears more than once"},
-    {"layer out of range", R"({"objects": [{"layer": 32}]})", "objects[0].layer",
-     "outside 0..31"},
-    {"id used twice", R"({"objects": [{"id": "x"}, {"id": "x"}]})", "objects[1].id",
-     "used twice"},
+    {"layer out of range", R"({"objects": [{"layer": 32}]})", "objects[0].layer", "outside 0..31"},
+    {"id used twice", R"({"objects": [{"id": "x"}, {"id": "x"}]})", "objects[1].id", "used twice"},
     {"unknown asset type", R"({"assets": [{"type": "Texture", "name": "t"}]})", "assets[0].type",
      "unknown asset type"},
     {"asset declared twice",
@@ -427,7 +425,7 @@ TEST_F(SceneFileTest, SavedFileReadsWellAndIsWrittenWhole) {
   const std::string text = TempFolder::Read(file);
   EXPECT_EQ(text, SaveScene(*scene));
   EXPECT_NE(text.find("\"position\": [1.0, 2.0, 3.0]"), std::string::npos);  // vectors on a line
-  EXPECT_NE(text.find("\"thickness\": 0.25"), std::string::npos);  // shortest float text
+  EXPECT_NE(text.find("\"thickness\": 0.25"), std::string::npos);            // shortest float text
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
                           std::filesystem::directory_iterator()),
             1);  // no temporary file left

@@ -40,8 +40,8 @@ class SceneManagerTest : public ::testing::Test {
 
 TEST_F(SceneManagerTest, NamesThatReachOutsideTheFolderAreRefused) {
   folder.Write("inside/secret.json", RecorderScene("secret"));
-  for (const char* name : {"", "..", "../one", "inside/secret", "inside\\secret", "/etc/passwd",
-                           "one\n", "a..b"}) {
+  for (const char* name :
+       {"", "..", "../one", "inside/secret", "inside\\secret", "/etc/passwd", "one\n", "a..b"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(SceneManager::IsValidSceneName(name));
     const std::vector<SceneProblem> problems = scenes.LoadSceneNow(name);

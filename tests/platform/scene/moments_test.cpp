@@ -1,6 +1,8 @@
 // Moment order and the frame loop, driven headless.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/scene/engine.hpp"
 #include "support/recorder.hpp"
 
@@ -199,6 +201,48 @@ TEST_F(MomentsTest, NewSceneDestroysTheOldObjectsWithTheirMoments) {
   EXPECT_EQ(journal.lines, (Lines{"a:disable", "a:destroy"}));
   EXPECT_EQ(r, nullptr);
   EXPECT_EQ(engine.ActiveScene().Name(), "next");
+}
+
+// Replaces the open scene with a built one from inside its frame moment.
+class Replacer : public Behaviour {
+ public:
+  static inline std::function<std::unique_ptr<Scene>()> make;
+  void OnFrame() override {
+    if (make) Engine::Current().ReplaceScene(make());
+  }
+};
+
+TEST_F(MomentsTest, ReplacingTheSceneInsideAFrameWaitsForItsEnd) {
+  GameObject& o = scene.CreateGameObject("old");
+  Add(o, "old");
+  o.AddComponent<Replacer>();
+  Replacer::make = [this] {
+    auto next = std::make_unique<Scene>(engine, "next");
+    Scene::MomentGuard guard(*next);
+    Recorder::nextLabel = "new";
+    next->CreateGameObject("new").AddComponent<Recorder>();
+    return next;
+  };
+  engine.Frame(0.01);
+  Replacer::make = nullptr;
+  EXPECT_EQ(journal.lines, (Lines{"old:wake", "old:enable", "old:first", "old:frame", "old:late",
+                                  "old:disable", "old:destroy", "new:wake", "new:enable"}));
+  EXPECT_EQ(engine.ActiveScene().Name(), "next");
+  engine.Frame(0.01);
+  EXPECT_EQ(journal.With("new:"),
+            (Lines{"new:wake", "new:enable", "new:first", "new:step", "new:frame", "new:late"}));
+}
+
+TEST_F(MomentsTest, DestroyMomentsOfAReplacedSceneSeeALiveActiveScene) {
+  class Asker : public Behaviour {
+   public:
+    std::string* seen = nullptr;
+    void OnDestroy() override { *seen = Engine::Current().ActiveScene().Name(); }
+  };
+  std::string seen;
+  scene.CreateGameObject("o").AddComponent<Asker>().seen = &seen;
+  engine.NewScene("next");
+  EXPECT_EQ(seen, "next");
 }
 
 }  // namespace
