@@ -22,6 +22,8 @@ using scene_json::Json;
 using scene_json::Member;
 
 constexpr int kFormatVersion = 1;
+// Deeper hierarchies are refused rather than risk the stack.
+constexpr int kMaxDepth = 1000;
 
 // ---------------------------------------------------------------------------------------------
 // Parsing, with duplicate keys reported (the parser would silently keep the last one).
@@ -111,7 +113,7 @@ class Loader {
                        bool (Json::*is)() const noexcept, std::string_view expected);
   void RegisterId(const Json& json, const std::string& path, Object& object);
   void ReadAssets(const Json& assets, const std::string& path);
-  void ReadObject(const Json& json, const std::string& path, Transform* parent);
+  void ReadObject(const Json& json, const std::string& path, Transform* parent, int depth);
   void ReadTransform(const Json& json, const std::string& path, Transform& transform);
   void ReadComponents(const Json& json, const std::string& path, GameObject& object);
   void ReadFields(const Pending& pending);
@@ -396,9 +398,19 @@ class FieldReader final : public FieldVisitor {
     }
     const OperationInfo* op = BoundEventList::Resolve(e, nullptr);
     if (op == nullptr) {
-      loader_.Problem(Member(path, "operation"),
-                      fmt::format("unknown operation \"{}\" on {}", e.operation,
-                                  scene_json::TypeNameOf(*target)));
+      std::string message = fmt::format("unknown operation \"{}\" on {}", e.operation,
+                                        scene_json::TypeNameOf(*target));
+      if (const auto* object = dynamic_cast<const GameObject*>(target))
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+          const Component& c = object->ComponentAt(i);
+          const TypeInfo* type = TypeInfo::Of(c);
+          if (type != nullptr && type->FindOperation(e.operation) != nullptr) {
+            message += fmt::format("; its {} has one: name it with \"component\": \"{}\"",
+                                   type->Name(), type->Name());
+            break;
+          }
+        }
+      loader_.Problem(Member(path, "operation"), std::move(message));
       return;
     }
     if (e.dynamic) {
@@ -657,7 +669,11 @@ void Loader::ReadTransform(const Json& json, const std::string& path, Transform&
   if (vector("scale", v)) transform.LocalScale(v);
 }
 
-void Loader::ReadObject(const Json& json, const std::string& path, Transform* parent) {
+void Loader::ReadObject(const Json& json, const std::string& path, Transform* parent, int depth) {
+  if (depth > kMaxDepth) {
+    Problem(path, fmt::format("objects are nested deeper than {} levels", kMaxDepth));
+    return;
+  }
   if (!json.is_object()) {
     Problem(path, "expected an object, found " + Describe(json));
     return;
@@ -688,7 +704,7 @@ void Loader::ReadObject(const Json& json, const std::string& path, Transform* pa
   if (const Json* children = Optional(json, "children", path, &Json::is_array, "an array")) {
     const std::string at = Member(path, "children");
     for (std::size_t i = 0; i < children->size(); ++i)
-      ReadObject((*children)[i], Element(at, i), &o.GetTransform());
+      ReadObject((*children)[i], Element(at, i), &o.GetTransform(), depth + 1);
   }
 }
 
@@ -785,7 +801,7 @@ SceneBuild Loader::Run(std::string_view text) {
       ReadAssets(*assets, "assets");
     if (const Json* objects = Optional(root, "objects", "", &Json::is_array, "an array"))
       for (std::size_t i = 0; i < objects->size(); ++i)
-        ReadObject((*objects)[i], Element("objects", i), nullptr);
+        ReadObject((*objects)[i], Element("objects", i), nullptr, 0);
     for (const Pending& p : pending_)
       ReadFields(p);
   }

@@ -59,13 +59,7 @@ class FieldWriter final : public FieldVisitor {
         Json::array({EncodeFloat(v.r), EncodeFloat(v.g), EncodeFloat(v.b), EncodeFloat(v.a)}));
   }
   void Visit(std::string_view name, Value& v) override;
-  void VisitEnum(std::string_view name, EnumSlot& slot) override {
-    // A value without a name (set in code) is kept as its number.
-    if (const std::string* n = slot.Info().NameOf(slot.Get()))
-      Put(name, *n);
-    else
-      Put(name, slot.Get());
-  }
+  void VisitEnum(std::string_view name, EnumSlot& slot) override;
   void VisitRef(std::string_view name, RefSlot& slot) override;
   void VisitRecord(std::string_view name, void* record, const TypeInfo& type) override {
     std::string path = PathOf(name);
@@ -336,6 +330,17 @@ void FieldWriter::Visit(std::string_view name, Value& v) {
                                              : Json(nullptr)}});
       break;
     }
+  }
+}
+
+void FieldWriter::VisitEnum(std::string_view name, EnumSlot& slot) {
+  if (const std::string* n = slot.Info().NameOf(slot.Get())) {
+    Put(name, *n);
+  } else {
+    // A value set in code that the enumeration doesn't name: loading would refuse it.
+    saver_.Problem(PathOf(name),
+                   fmt::format("{} is not a value of the field's enumeration", slot.Get()));
+    Put(name, slot.Get());
   }
 }
 

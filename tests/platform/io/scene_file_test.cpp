@@ -268,8 +268,14 @@ const BrokenCase kBroken[] = {
     {"bound event without a target",
      R"({"objects": [{"components": [{"type": "Test.Ship", "fields": {"onHit": {"calls": [{"operation": "Fire"}]}}}]}]})",
      "objects[0].components[0].fields.onHit.calls[0].target", "needs a target"},
-    {"repeated key", R"({"objects": [{"name": "a", "name": "b"}]})", "objects[0].name",
-     "appears more than once"},
+    {"repeated key",
+     R"({"objects": [{"name": "a", "transform": {"scale": [1, 2, 3]}}, {"name": "b", "name": "c"}]})",
+     "objects[1].name", "appears more than once"},
+    {"operation of a component named on its object",
+     R"({"objects": [{"name": "a", "components": [{"type": "Test.Ship", "fields":
+        {"onHit": {"calls": [{"target": {"path": "a"}, "operation": "Fire"}]}}}]}]})",
+     "objects[0].components[0].fields.onHit.calls[0].operation",
+     "its Test.Ship has one: name it with \"component\": \"Test.Ship\""},
     {"layer out of range", R"({"objects": [{"layer": 32}]})", "objects[0].layer", "outside 0..31"},
     {"id used twice", R"({"objects": [{"id": "x"}, {"id": "x"}]})", "objects[1].id", "used twice"},
     {"unknown asset type", R"({"assets": [{"type": "Texture", "name": "t"}]})", "assets[0].type",
@@ -402,17 +408,23 @@ TEST_F(SceneFileTest, SavingReportsWhatAFileCannotHold) {
   GameObject& o = scene.CreateGameObject("o");
   o.AddComponent<testing::Unregistered>();
   Ship& ship = o.AddComponent<Ship>();
-  Engine other;  // a reference into another engine's scene
+  ship.mode = static_cast<Mode>(9);  // no such value: a file couldn't be read back
+  Engine other;                      // a reference into another engine's scene
   ship.target = &other.ActiveScene().CreateGameObject("elsewhere");
   try {
     SaveScene(scene);
     FAIL() << "saved";
   } catch (const SceneSaveError& e) {
-    ASSERT_EQ(e.Problems().size(), 2u) << e.what();
-    EXPECT_EQ(e.Problems()[0].path, "objects[0].components[0]");
-    EXPECT_NE(e.Problems()[0].message.find("not registered"), std::string::npos);
-    EXPECT_EQ(e.Problems()[1].path, "objects[0].components[1].fields.target");
-    EXPECT_NE(e.Problems()[1].message.find("outside the scene"), std::string::npos);
+    const std::pair<const char*, const char*> expected[] = {
+        {"objects[0].components[0]", "not registered"},
+        {"objects[0].components[1].fields.mode", "9 is not a value"},
+        {"objects[0].components[1].fields.target", "outside the scene"}};
+    ASSERT_EQ(e.Problems().size(), std::size(expected)) << e.what();
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+      EXPECT_EQ(e.Problems()[i].path, expected[i].first);
+      EXPECT_NE(e.Problems()[i].message.find(expected[i].second), std::string::npos)
+          << e.Problems()[i].message;
+    }
   }
 }
 
