@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -151,6 +153,65 @@ std::string PathOf(const GameObject& object) {
     path = path.empty() ? name : name + "/" + path;
   }
   return FindByPath(object.GetScene(), path) == &object ? path : std::string{};
+}
+
+namespace {
+class DuplicateKeys {
+ public:
+  bool operator()(int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        levels_.push_back(Level{false, 0, {}, {}});
+        break;
+      case Json::parse_event_t::array_start:
+        levels_.push_back(Level{true, 0, {}, {}});
+        break;
+      case Json::parse_event_t::key: {
+        Level& top = levels_.back();
+        top.key = parsed.get<std::string>();
+        if (!top.keys.insert(top.key).second) found_.emplace_back(Path(), top.key);
+        break;
+      }
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        levels_.pop_back();
+        Advance();
+        break;
+      case Json::parse_event_t::value:
+        Advance();
+        break;
+    }
+    return true;
+  }
+  // (path of the key, key) for every repeated key.
+  const std::vector<std::pair<std::string, std::string>>& Found() const { return found_; }
+
+ private:
+  struct Level {
+    bool array;
+    std::size_t index;
+    std::string key;
+    std::set<std::string> keys;
+  };
+  void Advance() {
+    if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+  }
+  std::string Path() const {
+    std::string path;
+    for (const Level& l : levels_)
+      path = l.array ? Element(path, l.index) : Member(path, l.key);
+    return path;
+  }
+  std::vector<Level> levels_;
+  std::vector<std::pair<std::string, std::string>> found_;
+};
+}  // namespace
+
+Json Parse(std::string_view text, std::vector<std::pair<std::string, std::string>>& repeated) {
+  DuplicateKeys duplicates;
+  Json json = Json::parse(text.begin(), text.end(), std::ref(duplicates), true, true);
+  repeated = duplicates.Found();
+  return json;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,11 @@ namespace orbitkit::scene_json {
 
 // Keeps keys in the order they were written: fields come out in their described order.
 using Json = nlohmann::ordered_json;
+
+// Parses a scene file's text (comments allowed). Throws Json::parse_error for malformed text;
+// `repeated` gets (path of the object, key) for every key given twice in one object, which the
+// parser would otherwise silently keep the last of.
+Json Parse(std::string_view text, std::vector<std::pair<std::string, std::string>>& repeated);
 
 // A float as the shortest decimal that reads back as the same float; infinities and NaN (which
 // JSON numbers can't hold) as the strings "inf", "-inf" and "nan".

@@ -135,6 +135,13 @@ class Saver {
                                   asset->Name()));
         return nullptr;
       }
+      if (scene_.FindAsset(asset->Name(), target) != asset) {
+        // Loading finds assets by name and the field's type: another asset would be found first.
+        Problem(path, fmt::format("refers to the asset \"{}\", which shares its name with another "
+                                  "asset this field could hold",
+                                  asset->Name()));
+        return nullptr;
+      }
       return Json{{"asset", asset->Name()}};
     }
     const GameObject* owner = nullptr;

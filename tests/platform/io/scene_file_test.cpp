@@ -317,6 +317,17 @@ TEST_F(SceneFileTest, ReportsEveryProblemOfAFileInOrder) {
                    }));
 }
 
+TEST_F(SceneFileTest, RefusesHierarchiesDeeperThanItCanWalk) {
+  std::string text;
+  for (int i = 0; i < 1002; ++i)
+    text += R"({"children": [)";
+  for (int i = 0; i < 1002; ++i)
+    text += "]}";
+  const SceneBuild b = Build(R"({"objects": [)" + text + "]}");
+  ASSERT_EQ(b.problems.size(), 1u) << ProblemsText(b.problems);
+  EXPECT_NE(b.problems[0].message.find("nested deeper than 1000 levels"), std::string::npos);
+}
+
 TEST_F(SceneFileTest, AnInvalidSceneIsNeverHalfLoaded) {
   testing::Journal journal;
   FileRecorder::journal = &journal;
