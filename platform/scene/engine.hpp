@@ -79,8 +79,11 @@ class Engine {
   // it reports the problems and the open scene stays.
   using SceneLoader = std::function<bool(Engine&, const std::string& name)>;
   void SetSceneLoader(SceneLoader loader) { loader_ = std::move(loader); }
-  // At the end of the current frame (the last request of a frame wins).
-  void LoadScene(std::string name) { pendingLoad_ = std::move(name); }
+  // At the end of the current frame (the last load or replacement asked for in a frame wins).
+  void LoadScene(std::string name) {
+    pendingLoad_ = std::move(name);
+    pendingScene_.reset();
+  }
   // At once outside a frame; inside a frame it acts as LoadScene and returns true.
   bool LoadSceneNow(const std::string& name);
   bool InFrame() const { return inFrame_; }
