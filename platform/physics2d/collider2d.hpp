@@ -14,8 +14,8 @@
 // Disabling the collider, deactivating its object or destroying it takes it out of the world at
 // once; enabling or re-activating puts it back.
 
-#include "platform/physics2d/physics_material2d.hpp"
 #include "platform/physics2d/physics2d_types.hpp"
+#include "platform/physics2d/physics_material2d.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/type_info.hpp"
 
@@ -31,9 +31,9 @@ struct ColliderShape2D {
   enum class Kind { Circle, Box };
   Kind kind = Kind::Circle;
   Vec2f center{0.0f};
-  float angle = 0;          // degrees about +z
-  float radius = 0;         // circles
-  Vec2f halfSize{0.0f};     // boxes: half the full size along the box's own axes
+  float angle = 0;       // degrees about +z
+  float radius = 0;      // circles
+  Vec2f halfSize{0.0f};  // boxes: half the full size along the box's own axes
 };
 
 class Collider2D : public Component {

@@ -105,11 +105,12 @@ void PhysicsWorld2D::Impl::CollectPairs() {
         s.points[i] = wm.points[i];
         s.separations[i] = wm.separations[i];
       }
-      auto it = std::lower_bound(
-          preSolve.begin(), preSolve.end(), c,
-          [](const auto& e, const b2Contact* k) { return std::less<const b2Contact*>{}(e.first, k); });
-      s.relativeVelocity = (it != preSolve.end() && it->first == c) ? it->second
-                                                                    : detail::RelativeVelocity(*c);
+      auto it = std::lower_bound(preSolve.begin(), preSolve.end(), c,
+                                 [](const auto& e, const b2Contact* k) {
+                                   return std::less<const b2Contact*>{}(e.first, k);
+                                 });
+      s.relativeVelocity =
+          (it != preSolve.end() && it->first == c) ? it->second : detail::RelativeVelocity(*c);
     }
     if (s.key.b < s.key.a) {  // a is the collider with the smaller key
       std::swap(s.key.a, s.key.b);

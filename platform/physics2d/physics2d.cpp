@@ -61,8 +61,8 @@ std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(Vec2f point, float radi
   return out;
 }
 
-int Physics2D::OverlapCircleNonAlloc(Vec2f point, float radius,
-                                     std::span<Ref<Collider2D>> results, LayerBits mask) {
+int Physics2D::OverlapCircleNonAlloc(Vec2f point, float radius, std::span<Ref<Collider2D>> results,
+                                     LayerBits mask) {
   return World().OverlapCircle(point, radius, mask, results);
 }
 

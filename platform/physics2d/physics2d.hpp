@@ -58,8 +58,8 @@ class Physics2D {
                                    LayerBits mask = kAllLayers);
 
   // Every collider along the ray, nearest first.
-  static std::vector<RayHit2D> RaycastAll(Vec2f origin, Vec2f direction,
-                                          float distance = kInfinity, LayerBits mask = kAllLayers);
+  static std::vector<RayHit2D> RaycastAll(Vec2f origin, Vec2f direction, float distance = kInfinity,
+                                          LayerBits mask = kAllLayers);
   static int RaycastNonAlloc(Vec2f origin, Vec2f direction, std::span<RayHit2D> results,
                              float distance = kInfinity, LayerBits mask = kAllLayers);
   // The nearest hit; nothing hit: collider none and point (0, 0).

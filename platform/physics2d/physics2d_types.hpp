@@ -29,10 +29,10 @@ constexpr auto EnumEntries(RigidbodyType2D) {
 
 // One hit of a 2D ray or box cast. Nothing hit: `collider` is none and every other field is zero.
 struct RayHit2D {
-  Vec2f point{0.0f};   // where the cast met the collider's surface
-  Vec2f normal{0.0f};  // surface normal of the collider at `point` (unit length)
-  float distance = 0;  // from the cast's origin along its direction
-  float fraction = 0;  // distance / the cast's length
+  Vec2f point{0.0f};     // where the cast met the collider's surface
+  Vec2f normal{0.0f};    // surface normal of the collider at `point` (unit length)
+  float distance = 0;    // from the cast's origin along its direction
+  float fraction = 0;    // distance / the cast's length
   Vec2f centroid{0.0f};  // where the cast shape was at the hit (the point itself for a ray)
   Ref<Collider2D> collider;
 
@@ -47,8 +47,8 @@ struct RayHit2D {
 // `otherCollider` and `otherRigidbody` the side it touches.
 struct Contact2D {
   Vec2f point{0.0f};
-  Vec2f normal{0.0f};  // unit, pointing from the other collider toward this one
-  float separation = 0;  // negative while the shapes overlap
+  Vec2f normal{0.0f};            // unit, pointing from the other collider toward this one
+  float separation = 0;          // negative while the shapes overlap
   Vec2f relativeVelocity{0.0f};  // the other body's velocity minus this one's, at the point
   Ref<Collider2D> collider;
   Ref<Collider2D> otherCollider;
@@ -79,9 +79,9 @@ class Contact2DList {
 // What a contact moment tells one side about the collider it touches. Handles stay safe after
 // the moment (they compare equal to none once their object is destroyed).
 struct ContactReport2D {
-  Ref<Collider2D> collider;      // the other collider
-  Ref<Rigidbody2D> rigidbody;    // its attached body, or none
-  Ref<GameObject> gameObject;    // the hit object: the body's object if any, else the collider's
+  Ref<Collider2D> collider;    // the other collider
+  Ref<Rigidbody2D> rigidbody;  // its attached body, or none
+  Ref<GameObject> gameObject;  // the hit object: the body's object if any, else the collider's
   // The other body's velocity minus this one's at the first contact point, as it was before the
   // solver resolved the touch (zero for bodies without velocity).
   Vec2f relativeVelocity{0.0f};

@@ -137,8 +137,8 @@ void PhysicsWorld2D::Impl::UpdateWatch(Transform& t) {
     if (auto* b = dynamic_cast<Rigidbody2D*>(&c)) watch = b->node_ != nullptr;
     if (auto* k = dynamic_cast<Collider2D*>(&c)) watch = k->node_ != nullptr;
   }
-  const auto bits = static_cast<std::uint8_t>(watch ? t.WatchBits() | kWatchMask
-                                                    : t.WatchBits() & ~kWatchMask);
+  const auto bits =
+      static_cast<std::uint8_t>(watch ? t.WatchBits() | kWatchMask : t.WatchBits() & ~kWatchMask);
   t.WatchBits(bits);
 }
 

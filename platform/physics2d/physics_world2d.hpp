@@ -66,8 +66,8 @@ class PhysicsWorld2D final : public SceneSystem, public TransformWatcher {
   void SyncTransforms();
 
   // Read-outs for tests and tools.
-  int BodyCount() const;      // Rigidbody2D components in the world
-  int ColliderCount() const;  // colliders in the world
+  int BodyCount() const;          // Rigidbody2D components in the world
+  int ColliderCount() const;      // colliders in the world
   int TouchingPairCount() const;  // touching pairs (contacts and overlaps) after the last step
 
   // SceneSystem and TransformWatcher.

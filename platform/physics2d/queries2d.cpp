@@ -56,7 +56,8 @@ bool CastLength(b2Vec2 direction, float& distance, b2Vec2& unit) {
   const float length = direction.Length();
   if (!(length > b2_epsilon) || !std::isfinite(length)) return false;
   unit = (1.0f / length) * direction;
-  distance = std::isnan(distance) ? 0.0f : std::clamp(distance, 0.0f, PhysicsWorld2D::kMaxCastDistance);
+  distance =
+      std::isnan(distance) ? 0.0f : std::clamp(distance, 0.0f, PhysicsWorld2D::kMaxCastDistance);
   return true;
 }
 

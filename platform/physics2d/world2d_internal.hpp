@@ -50,7 +50,7 @@ struct ColliderNode2D {
   LocalShape2D shape;
   bool dirty = false;
   bool surfaceDirty = false;  // friction or bounciness to refresh
-  std::size_t index = 0;  // in Impl::colliders
+  std::size_t index = 0;      // in Impl::colliders
   b2Body* Host() const;
 };
 

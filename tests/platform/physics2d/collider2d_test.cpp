@@ -28,7 +28,7 @@ TEST_F(Collider2DTest, BoundsFollowTheShapeAndKeepTheObjectsZ) {
   CircleCollider2D& circle = Circle(c, 0.5f);
   circle.Offset({1.0f, 0.0f});
   b = circle.Bounds();
-  EXPECT_NEAR(b.center.x, 2.0f, 1e-5f);  // the offset is scaled with the object
+  EXPECT_NEAR(b.center.x, 2.0f, 1e-5f);   // the offset is scaled with the object
   EXPECT_NEAR(b.extents.x, 1.5f, 1e-5f);  // the larger absolute scale
   EXPECT_NEAR(b.extents.y, 1.5f, 1e-5f);
 }

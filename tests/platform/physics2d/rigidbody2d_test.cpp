@@ -16,8 +16,8 @@ TEST_F(Rigidbody2DTest, ForceAndImpulseGiveTheirVelocityChangeOnAMassOfTwo) {
     float dvAfterStep;
   };
   // Force: F·dt/m = 10 · 0.02 / 2 at the next step; Impulse: J/m = 10 / 2 at once.
-  for (const Case& c : {Case{ForceApplyMode2D::Force, 0.0f, 0.1f},
-                        Case{ForceApplyMode2D::Impulse, 5.0f, 5.0f}}) {
+  for (const Case& c :
+       {Case{ForceApplyMode2D::Force, 0.0f, 0.1f}, Case{ForceApplyMode2D::Impulse, 5.0f, 5.0f}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     GameObject& o = Object("body", {0.0f, 0.0f});
     Box(o, {3.0f, 3.0f});  // the shapes don't decide the mass
@@ -76,10 +76,9 @@ TEST_F(Rigidbody2DTest, GravityScaleAndTheGravitySettingDecideTheFall) {
     Vec2f gravity;
     Vec2f velocityAfterOneSecond;
   };
-  for (const Case& c : {Case{1.0f, {0.0f, -9.81f}, {0.0f, -9.81f}},
-                        Case{0.0f, {0.0f, -9.81f}, {0.0f, 0.0f}},
-                        Case{2.0f, {0.0f, -9.81f}, {0.0f, -19.62f}},
-                        Case{1.0f, {3.0f, 0.0f}, {3.0f, 0.0f}}}) {
+  for (const Case& c :
+       {Case{1.0f, {0.0f, -9.81f}, {0.0f, -9.81f}}, Case{0.0f, {0.0f, -9.81f}, {0.0f, 0.0f}},
+        Case{2.0f, {0.0f, -9.81f}, {0.0f, -19.62f}}, Case{1.0f, {3.0f, 0.0f}, {3.0f, 0.0f}}}) {
     SCOPED_TRACE(c.scale);
     Physics2D::Gravity(c.gravity);
     GameObject& o = Object("body", {0.0f, 0.0f});

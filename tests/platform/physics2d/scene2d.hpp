@@ -76,9 +76,7 @@ class ContactJournal : public Behaviour {
     reports.push_back(r);
     Write(moment, r.gameObject ? r.gameObject->Name() : std::string("(gone)"));
   }
-  void Note(const char* moment, Collider2D& other) {
-    Write(moment, other.GetGameObject().Name());
-  }
+  void Note(const char* moment, Collider2D& other) { Write(moment, other.GetGameObject().Name()); }
   void Write(const char* moment, const std::string& other) {
     if (journal != nullptr) journal->Add(label + ":" + moment + ":" + other);
   }
