@@ -10,6 +10,9 @@
 // rotation and scale apply), rotated by the object's z Euler angle, sizes scaled by the object's
 // world scale in x and y. A trigger (sensor) collider never pushes anything: touching it raises
 // overlap moments instead of contacts. Contacts and overlaps need a dynamic body on one side.
+// The simulation keeps a contact margin of 1 cm around boxes (a box resting on a box floor sits
+// about 1.5 cm above it, a circle about 0.5 cm); queries, bounds and distances use the exact
+// shapes.
 //
 // Disabling the collider, deactivating its object or destroying it takes it out of the world at
 // once; enabling or re-activating puts it back.

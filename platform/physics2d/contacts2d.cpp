@@ -36,7 +36,8 @@ b2Vec2 RelativeVelocity(const b2Contact& contact) {
 }  // namespace
 
 void ContactListener2D::PreSolve(b2Contact* contact, const b2Manifold*) {
-  impl_.preSolve.emplace_back(contact, RelativeVelocity(*contact));
+  impl_.preSolve.push_back(
+      {contact, static_cast<std::uint32_t>(impl_.preSolve.size()), RelativeVelocity(*contact)});
 }
 
 bool ContactListener2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -79,9 +80,11 @@ void PhysicsWorld2D::Impl::CollectPairs() {
   events.clear();
   // The first value recorded for a contact is the one from before the solver (a time-of-impact
   // sub-step may record it again later).
-  std::stable_sort(preSolve.begin(), preSolve.end(), [](const auto& x, const auto& y) {
-    return std::less<const b2Contact*>{}(x.first, y.first);
-  });
+  const auto byContact = [](const PreSolveRecord& x, const PreSolveRecord& y) {
+    if (x.contact != y.contact) return std::less<const b2Contact*>{}(x.contact, y.contact);
+    return x.order < y.order;
+  };
+  std::sort(preSolve.begin(), preSolve.end(), byContact);
   for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     const b2Fixture* fa = c->GetFixtureA();
@@ -105,12 +108,11 @@ void PhysicsWorld2D::Impl::CollectPairs() {
         s.points[i] = wm.points[i];
         s.separations[i] = wm.separations[i];
       }
-      auto it = std::lower_bound(preSolve.begin(), preSolve.end(), c,
-                                 [](const auto& e, const b2Contact* k) {
-                                   return std::less<const b2Contact*>{}(e.first, k);
-                                 });
-      s.relativeVelocity =
-          (it != preSolve.end() && it->first == c) ? it->second : detail::RelativeVelocity(*c);
+      const auto it = std::lower_bound(preSolve.begin(), preSolve.end(),
+                                       PreSolveRecord{c, 0, b2Vec2_zero}, byContact);
+      s.relativeVelocity = (it != preSolve.end() && it->contact == c)
+                               ? it->relativeVelocity
+                               : detail::RelativeVelocity(*c);
     }
     if (s.key.b < s.key.a) {  // a is the collider with the smaller key
       std::swap(s.key.a, s.key.b);

@@ -37,9 +37,7 @@ Vec2f Physics2D::Gravity() {
   return Settings().gravity;
 }
 void Physics2D::Gravity(Vec2f gravity) {
-  Physics2DSettings& s = Settings();
-  s.gravity = gravity;
-  ++s.gravityGeneration;
+  Settings().gravity = gravity;
 }
 bool Physics2D::QueriesHitTriggers() {
   return Settings().queriesHitTriggers;

@@ -27,16 +27,17 @@
 
 namespace orbitkit {
 
-// Process-wide 2D settings (an engine service: they outlive scene loads).
+// Process-wide 2D settings (an engine service: they outlive scene loads). Worlds read them at
+// every step and query.
 class Physics2DSettings final : public EngineService {
  public:
   explicit Physics2DSettings(Engine&) {}
   Vec2f gravity{0.0f, -9.81f};
   bool queriesHitTriggers = true;
   bool queriesStartInColliders = true;
+  // Solver passes per step (Box2D's recommended values).
   int velocityIterations = 8;
   int positionIterations = 3;
-  std::uint64_t gravityGeneration = 0;  // bumped by Physics2D::Gravity(Vec2f)
 };
 
 class Physics2D {

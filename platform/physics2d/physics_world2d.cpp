@@ -100,7 +100,7 @@ PhysicsWorld2D::Impl::Impl(PhysicsWorld2D& o)
       listener(*this) {
   world.SetContactListener(&listener);
   world.SetContactFilter(&listener);
-  gravityGeneration = settings.gravityGeneration;
+  gravity = settings.gravity;
   materialGeneration = PhysicsMaterial2D::Generation();
 }
 
@@ -272,9 +272,9 @@ void PhysicsWorld2D::SyncTransforms() {
 }
 
 void PhysicsWorld2D::Impl::Sync() {
-  if (gravityGeneration != settings.gravityGeneration) {
-    gravityGeneration = settings.gravityGeneration;
-    world.SetGravity(detail::ToB2(settings.gravity));
+  if (gravity != settings.gravity) {
+    gravity = settings.gravity;
+    world.SetGravity(detail::ToB2(gravity));
     for (auto& n : bodies)
       n->body->SetAwake(true);  // a sleeping body would not notice
   }

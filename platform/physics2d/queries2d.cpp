@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics2d/world2d_internal.hpp"
@@ -154,9 +155,8 @@ void PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
 namespace {
 class RayCallback final : public b2RayCastCallback {
  public:
-  RayCallback(PhysicsWorld2D::Impl& impl, LayerBits mask, b2Vec2 origin, float length,
-              std::size_t startHits)
-      : impl_(impl), mask_(mask), origin_(origin), length_(length), startHits_(startHits) {}
+  RayCallback(PhysicsWorld2D::Impl& impl, LayerBits mask, float length, std::size_t startHits)
+      : impl_(impl), mask_(mask), length_(length), startHits_(startHits) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
     if (!impl_.Accepts(f, mask_)) return -1.0f;  // not there, as far as this ray is concerned
@@ -177,15 +177,26 @@ class RayCallback final : public b2RayCastCallback {
  private:
   PhysicsWorld2D::Impl& impl_;
   LayerBits mask_;
-  b2Vec2 origin_;
   float length_;
   std::size_t startHits_;
 };
 
-bool Nearer(const RayHit2D& a, const RayHit2D& b) {
-  return a.distance < b.distance;
-}
 }  // namespace
+
+void PhysicsWorld2D::Impl::SortHits() {
+  nearest.clear();
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    nearest.emplace_back(hits[i].distance, static_cast<std::uint32_t>(i));
+  std::sort(nearest.begin(), nearest.end());  // by distance, then by the order found
+}
+
+template <class Out>
+std::size_t PhysicsWorld2D::Impl::CopyHits(Out out, std::size_t limit) const {
+  const std::size_t n = std::min(limit, nearest.size());
+  for (std::size_t i = 0; i < n; ++i)
+    *out++ = hits[nearest[i].second];
+  return n;
+}
 
 void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float distance,
                                       LayerBits mask) {
@@ -209,31 +220,30 @@ void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float dis
     });
   }
   if (distance > 0.0f) {
-    RayCallback cb(*this, mask, origin, distance, hits.size());
+    RayCallback cb(*this, mask, distance, hits.size());
     world.RayCast(&cb, origin, origin + distance * unit);
   }
   for (RayHit2D& h : hits)
     h.fraction = distance > 0.0f ? h.distance / distance : 0.0f;
-  std::stable_sort(hits.begin(), hits.end(), Nearer);
+  SortHits();
 }
 
 int PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
                                std::span<RayHit2D> results) {
   impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
-  const std::size_t n = std::min(results.size(), impl_->hits.size());
-  std::copy_n(impl_->hits.begin(), n, results.begin());
-  return static_cast<int>(n);
+  return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
 }
 
 void PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
                                 std::vector<RayHit2D>& out) {
   impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
-  out.insert(out.end(), impl_->hits.begin(), impl_->hits.end());
+  out.reserve(out.size() + impl_->hits.size());
+  impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
 }
 
 RayHit2D PhysicsWorld2D::Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask) {
   impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
-  return impl_->hits.empty() ? RayHit2D{} : impl_->hits.front();
+  return impl_->nearest.empty() ? RayHit2D{} : impl_->hits[impl_->nearest.front().second];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,23 +321,22 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
     }
     return true;  // did not close in: no hit
   });
-  std::stable_sort(hits.begin(), hits.end(), Nearer);
+  SortHits();
 }
 
 int PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
                                float distance, LayerBits mask, std::span<RayHit2D> results) {
   impl_->CollectBox(detail::ToB2(center), 0.5f * detail::ToB2(size), angleDegrees * kDegToRad,
                     detail::ToB2(direction), distance, mask);
-  const std::size_t n = std::min(results.size(), impl_->hits.size());
-  std::copy_n(impl_->hits.begin(), n, results.begin());
-  return static_cast<int>(n);
+  return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
 }
 
 void PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
                                 float distance, LayerBits mask, std::vector<RayHit2D>& out) {
   impl_->CollectBox(detail::ToB2(center), 0.5f * detail::ToB2(size), angleDegrees * kDegToRad,
                     detail::ToB2(direction), distance, mask);
-  out.insert(out.end(), impl_->hits.begin(), impl_->hits.end());
+  out.reserve(out.size() + impl_->hits.size());
+  impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
 }
 
 }  // namespace orbitkit

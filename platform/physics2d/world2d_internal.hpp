@@ -154,17 +154,27 @@ struct PhysicsWorld2D::Impl {
   std::vector<detail::ColliderNode2D*> dirtyColliders;
   std::vector<detail::BodyNode2D*> movers;  // bodies with a MovePosition / MoveRotation pending
   std::uint64_t materialGeneration = 0;
-  std::uint64_t gravityGeneration = 0;
+  Vec2f gravity{0.0f};  // the world's, last taken from the settings
   std::unordered_set<detail::IgnoredPair, detail::IgnoredPairHash> ignored;
 
-  // Relative velocities measured before the solver, for this step's contacts.
-  std::vector<std::pair<const b2Contact*, b2Vec2>> preSolve;
+  // Relative velocities measured before the solver, for this step's contacts, in call order.
+  struct PreSolveRecord {
+    const b2Contact* contact;
+    std::uint32_t order;
+    b2Vec2 relativeVelocity;
+  };
+  std::vector<PreSolveRecord> preSolve;
   std::vector<detail::PairState> touching, previous;
   std::vector<detail::PairEvent> events;
   std::vector<Ref<Component>> recipients;  // scratch of the dispatch
 
-  // Scratch of the queries (reused, so warmed-up queries allocate nothing).
+  // Scratch of the queries (reused, so warmed-up queries allocate nothing): the hits as found,
+  // and their indices by increasing distance (ties in the order found).
   std::vector<RayHit2D> hits;
+  std::vector<std::pair<float, std::uint32_t>> nearest;
+  void SortHits();
+  template <class Out>
+  std::size_t CopyHits(Out out, std::size_t limit) const;
 
   // Lifecycle (physics_world2d.cpp).
   void Sync();

@@ -2,6 +2,7 @@
 #include "scene2d.hpp"
 
 #include "platform/physics2d/physics_material2d.hpp"
+#include "platform/physics2d/register.hpp"
 
 namespace orbitkit {
 namespace {
@@ -170,6 +171,65 @@ TEST_F(Collider2DTest, BouncinessMakesABallBounceAndFrictionHoldsABoxOnASlope) {
   grip.Friction(0.0f);  // the same materials, now slippery
   Steps(50);
   EXPECT_LT(crate.GetTransform().Position().x, x - 0.5f);
+}
+
+TEST_F(Collider2DTest, ReparentingAColliderMovesItToItsNewBody) {
+  Floor();
+  GameObject& ledge = Object("ledge", {0.0f, 5.0f});
+  BoxCollider2D& part = Box(ledge, {1.0f, 1.0f});
+  GameObject& carrier = Object("carrier", {3.0f, 5.0f});
+  Rigidbody2D& body = Body(carrier);
+  body.BodyType(RigidbodyType2D::Kinematic);
+  Steps(5);
+  EXPECT_FLOAT_EQ(ledge.GetTransform().Position().y, 5.0f);
+  ledge.GetTransform().SetParent(&carrier.GetTransform());
+  body.BodyType(RigidbodyType2D::Dynamic);
+  Steps(100);
+  EXPECT_EQ(part.AttachedRigidbody(), Ref<Rigidbody2D>(body));
+  EXPECT_NEAR(ledge.GetTransform().Position().y, 0.5f, 0.05f);  // fell with it onto the floor
+  ledge.GetTransform().SetParent(nullptr);
+  Steps(1);
+  EXPECT_EQ(part.AttachedRigidbody(), nullptr);
+  ledge.GetTransform().Position({0.0f, 5.0f, 0.0f});
+  Steps(20);
+  EXPECT_FLOAT_EQ(ledge.GetTransform().Position().y, 5.0f);  // static again
+}
+
+TEST(Physics2DTypes, SceneFilesNameTheTypesAndFieldsByTheirStoredNames) {
+  RegisterPhysics2DTypes();
+  const auto fields = [](const char* type) {
+    std::vector<std::string> names;
+    for (const FieldInfo& f : TypeRegistry::Find(type)->Fields())
+      names.push_back(f.name);
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  ASSERT_NE(TypeRegistry::Find("Rigidbody2D"), nullptr);
+  EXPECT_EQ(fields("Rigidbody2D"), (Names{"bodyType", "mass", "gravityScale"}));
+  EXPECT_EQ(fields("CircleCollider2D"), (Names{"isTrigger", "material", "offset", "radius"}));
+  EXPECT_EQ(fields("BoxCollider2D"), (Names{"isTrigger", "material", "offset", "size"}));
+  EXPECT_EQ(fields("PhysicsMaterial2D"), (Names{"friction", "bounciness"}));
+  EXPECT_TRUE(TypeRegistry::Find("PhysicsMaterial2D")->IsAsset());
+}
+
+TEST_F(Collider2DTest, AnInstantiatedCopyIsABodyOfItsOwn) {
+  Floor();
+  GameObject& original = Object("crate", {0.0f, 2.0f});
+  BoxCollider2D& box = Box(original, {1.0f, 2.0f});
+  box.IsTrigger(true);
+  Rigidbody2D& body = Body(original, 0.5f);
+  body.Mass(3.0f);
+  body.Velocity({1.0f, 0.0f});
+  GameObject& copy = scene.Instantiate(original, {5.0f, 2.0f, 0.0f}, Quatf{});
+  const auto& copiedBody = *copy.GetComponent<Rigidbody2D>();
+  const auto& copiedBox = *copy.GetComponent<BoxCollider2D>();
+  EXPECT_FLOAT_EQ(copiedBody.Mass(), 3.0f);
+  EXPECT_FLOAT_EQ(copiedBody.GravityScale(), 0.5f);
+  EXPECT_EQ(copiedBody.Velocity(), Vec2f(0.0f));  // run-time state starts fresh
+  EXPECT_TRUE(copiedBox.IsTrigger());
+  EXPECT_EQ(copiedBox.Size(), Vec2f(1.0f, 2.0f));
+  EXPECT_EQ(World().BodyCount(), 2);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({5.0f, 2.0f}, 0.1f).size(), 1u);
 }
 
 }  // namespace
