@@ -1,0 +1,237 @@
+// Touching pairs of the 2D world and the contact and overlap moments made from them.
+//
+// Box2D reports begin and end from inside its step, where nothing may change the world. Instead,
+// after each step the touching contacts are read from the world and compared with the last
+// step's (pairs of colliders, so a rebuilt fixture keeps its pair): new pairs begin, kept pairs
+// stay, missing pairs end. Only PreSolve is used during the step, to keep each contact's relative
+// velocity from before the solver.
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/physics2d/world2d_internal.hpp"
+#include "platform/scene/game_object.hpp"
+
+namespace orbitkit {
+namespace detail {
+
+IgnoredPair IgnoredPairOf(const Object& x, const Object& y) {
+  const std::uint64_t a = KeyOf(x), b = KeyOf(y);
+  return a <= b ? IgnoredPair{a, b} : IgnoredPair{b, a};
+}
+
+namespace {
+b2Vec2 RelativeVelocity(const b2Contact& contact) {
+  // B's velocity minus A's, at the first contact point (between the centres without one).
+  const b2Body& a = *contact.GetFixtureA()->GetBody();
+  const b2Body& b = *contact.GetFixtureB()->GetBody();
+  b2Vec2 point = 0.5f * (a.GetWorldCenter() + b.GetWorldCenter());
+  if (contact.GetManifold()->pointCount > 0) {
+    b2WorldManifold wm;
+    contact.GetWorldManifold(&wm);
+    point = wm.points[0];
+  }
+  return b.GetLinearVelocityFromWorldPoint(point) - a.GetLinearVelocityFromWorldPoint(point);
+}
+}  // namespace
+
+void ContactListener2D::PreSolve(b2Contact* contact, const b2Manifold*) {
+  impl_.preSolve.push_back(
+      {contact, static_cast<std::uint32_t>(impl_.preSolve.size()), RelativeVelocity(*contact)});
+}
+
+bool ContactListener2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  if (impl_.ignored.empty()) return true;
+  return !impl_.ignored.contains(IgnoredPairOf(*ColliderOf(a), *ColliderOf(b)));
+}
+
+}  // namespace detail
+
+using detail::PairEvent;
+using detail::PairState;
+using detail::Phase;
+
+void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
+  Impl& m = *impl_;
+  const detail::IgnoredPair key = detail::IgnoredPairOf(a, b);
+  if (ignore)
+    m.ignored.insert(key);
+  else
+    m.ignored.erase(key);
+  // Existing contacts are filtered again (and dropped) at the next step; new pairs are looked for.
+  for (const Collider2D* c : {&a, &b})
+    if (c->node_ != nullptr && c->node_->fixture != nullptr) c->node_->fixture->Refilter();
+}
+
+bool PhysicsWorld2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
+  return impl_->ignored.contains(detail::IgnoredPairOf(a, b));
+}
+
+void PhysicsWorld2D::Forget(const Collider2D& collider) {
+  auto& ignored = impl_->ignored;
+  if (ignored.empty()) return;
+  const std::uint64_t key = detail::KeyOf(collider);
+  std::erase_if(ignored, [key](const detail::IgnoredPair& p) { return p.a == key || p.b == key; });
+}
+
+void PhysicsWorld2D::Impl::CollectPairs() {
+  previous.swap(touching);
+  touching.clear();
+  events.clear();
+  // The first value recorded for a contact is the one from before the solver (a time-of-impact
+  // sub-step may record it again later).
+  const auto byContact = [](const PreSolveRecord& x, const PreSolveRecord& y) {
+    if (x.contact != y.contact) return std::less<const b2Contact*>{}(x.contact, y.contact);
+    return x.order < y.order;
+  };
+  std::sort(preSolve.begin(), preSolve.end(), byContact);
+  for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
+    const b2Fixture* fa = c->GetFixtureA();
+    const b2Fixture* fb = c->GetFixtureB();
+    const detail::ColliderNode2D* na = detail::NodeOf(fa);
+    const detail::ColliderNode2D* nb = detail::NodeOf(fb);
+    PairState s;
+    s.key.a = detail::KeyOf(*na->collider);
+    s.key.b = detail::KeyOf(*nb->collider);
+    s.key.sensor = fa->IsSensor() || fb->IsSensor();
+    s.a = na->collider;
+    s.b = nb->collider;
+    if (na->body != nullptr) s.bodyA = na->body->rigidbody;
+    if (nb->body != nullptr) s.bodyB = nb->body->rigidbody;
+    if (!s.key.sensor) {
+      b2WorldManifold wm;
+      c->GetWorldManifold(&wm);
+      s.pointCount = c->GetManifold()->pointCount;
+      s.normal = wm.normal;
+      for (int i = 0; i < s.pointCount; ++i) {
+        s.points[i] = wm.points[i];
+        s.separations[i] = wm.separations[i];
+      }
+      const auto it = std::lower_bound(preSolve.begin(), preSolve.end(),
+                                       PreSolveRecord{c, 0, b2Vec2_zero}, byContact);
+      s.relativeVelocity = (it != preSolve.end() && it->contact == c)
+                               ? it->relativeVelocity
+                               : detail::RelativeVelocity(*c);
+    }
+    if (s.key.b < s.key.a) {  // a is the collider with the smaller key
+      std::swap(s.key.a, s.key.b);
+      std::swap(s.a, s.b);
+      std::swap(s.bodyA, s.bodyB);
+      s.normal = -s.normal;
+      s.relativeVelocity = -s.relativeVelocity;
+    }
+    touching.push_back(s);
+  }
+  const auto byKey = [](const PairState& x, const PairState& y) { return x.key < y.key; };
+  std::sort(touching.begin(), touching.end(), byKey);
+  auto now = touching.begin();
+  auto before = previous.begin();
+  while (now != touching.end() || before != previous.end()) {
+    if (before == previous.end() || (now != touching.end() && now->key < before->key)) {
+      events.push_back({Phase::Begin, *now++});
+    } else if (now == touching.end() || before->key < now->key) {
+      PairEvent e{Phase::End, *before++};
+      e.state.pointCount = 0;
+      events.push_back(e);
+    } else {
+      events.push_back({Phase::Stay, *now++});
+      ++before;
+    }
+  }
+}
+
+void PhysicsWorld2D::Impl::Dispatch(bool sensors) {
+  for (Phase phase : {Phase::Begin, Phase::Stay, Phase::End}) {
+    // Moments may add or remove nothing from `events`: it is rebuilt only by the next step.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const PairEvent& e = events[i];
+      if (e.phase != phase || e.state.key.sensor != sensors) continue;
+      Deliver(e, true);
+      Deliver(e, false);
+    }
+  }
+}
+
+namespace {
+void Gather(const GameObject* o, std::vector<Ref<Component>>& out) {
+  if (o == nullptr || !o->ActiveInHierarchy()) return;
+  for (std::size_t i = 0; i < o->ComponentCount(); ++i)
+    if (Component& c = o->ComponentAt(i); c.IsBehaviour()) out.emplace_back(&c);
+}
+}  // namespace
+
+void PhysicsWorld2D::Impl::Deliver(const PairEvent& event, bool sideA) {
+  const PairState& s = event.state;
+  Collider2D* self = (sideA ? s.a : s.b).Get();
+  if (self == nullptr) return;
+  const Ref<Collider2D>& other = sideA ? s.b : s.a;
+  const Ref<Rigidbody2D>& selfBody = sideA ? s.bodyA : s.bodyB;
+  const Ref<Rigidbody2D>& otherBody = sideA ? s.bodyB : s.bodyA;
+
+  // The behaviours of the collider's object and of its body's object (once if the same).
+  recipients.clear();
+  const GameObject* own = &self->GetGameObject();
+  Gather(own, recipients);
+  if (const Rigidbody2D* b = selfBody.Get(); b != nullptr && &b->GetGameObject() != own)
+    Gather(&b->GetGameObject(), recipients);
+  if (recipients.empty()) return;
+
+  // Moments may change the world but never dispatch again, so `recipients` stays ours.
+  const auto call = [&](auto&& moment) {
+    for (const Ref<Component>& r : recipients) {
+      Component* c = r.Get();
+      if (c == nullptr || !c->GetGameObject().ActiveInHierarchy()) continue;
+      moment(static_cast<Behaviour&>(*c));
+    }
+  };
+
+  if (s.key.sensor) {
+    Collider2D* o = other.Get();
+    if (o == nullptr) return;  // the other collider was destroyed: there is nothing to name
+    Ref<Collider2D> keep(o);
+    call([&](Behaviour& b) {
+      if (Collider2D* alive = keep.Get()) {
+        if (event.phase == Phase::Begin)
+          b.OnOverlapBegin2D(*alive);
+        else if (event.phase == Phase::Stay)
+          b.OnOverlapStay2D(*alive);
+        else
+          b.OnOverlapEnd2D(*alive);
+      }
+    });
+    return;
+  }
+
+  ContactReport2D report;
+  report.collider = other;
+  report.rigidbody = otherBody;
+  if (const Rigidbody2D* b = otherBody.Get())
+    report.gameObject = &b->GetGameObject();
+  else if (const Collider2D* o = other.Get())
+    report.gameObject = &o->GetGameObject();
+  const float sign = sideA ? 1.0f : -1.0f;  // s is told from a's side: b - a, normal a -> b
+  report.relativeVelocity = sign * detail::FromB2(s.relativeVelocity);
+  for (int i = 0; i < s.pointCount; ++i) {
+    Contact2D c;
+    c.point = detail::FromB2(s.points[i]);
+    c.normal = -sign * detail::FromB2(s.normal);  // from the other collider toward this one
+    c.separation = s.separations[i];
+    c.relativeVelocity = report.relativeVelocity;
+    c.collider = self;
+    c.otherCollider = other;
+    c.rigidbody = selfBody;
+    c.otherRigidbody = otherBody;
+    report.contacts.push_back(c);
+  }
+  call([&](Behaviour& b) {
+    if (event.phase == Phase::Begin)
+      b.OnContactBegin2D(report);
+    else if (event.phase == Phase::Stay)
+      b.OnContactStay2D(report);
+    else
+      b.OnContactEnd2D(report);
+  });
+}
+
+}  // namespace orbitkit

@@ -1,0 +1,542 @@
+#include "platform/physics2d/physics_world2d.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/physics2d/physics2d.hpp"
+#include "platform/physics2d/plane2d.hpp"
+#include "platform/physics2d/world2d_internal.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/log.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace orbitkit {
+namespace detail {
+
+namespace {
+constexpr float kPoseTolerance = 1e-5f;   // metres and radians: smaller changes are no teleport
+constexpr float kShapeTolerance = 1e-4f;  // smaller changes keep the fixture
+constexpr float kTwoPi = 6.2831853f;
+
+float WrapAngle(float radians) {
+  return std::remainder(radians, kTwoPi);
+}
+
+bool Near(const b2Vec2& a, const b2Vec2& b, float tolerance) {
+  return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
+
+bool Finite(const ColliderShape2D& s) {
+  return std::isfinite(s.center.x) && std::isfinite(s.center.y) && std::isfinite(s.angle) &&
+         std::isfinite(s.radius) && std::isfinite(s.halfSize.x) && std::isfinite(s.halfSize.y);
+}
+
+template <class T>
+void EraseValue(std::vector<T*>& list, T* value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+}  // namespace
+
+bool LocalShape2D::SameAs(const LocalShape2D& o) const {
+  return circle == o.circle && sensor == o.sensor && Near(center, o.center, kShapeTolerance) &&
+         std::abs(WrapAngle(angle - o.angle)) <= kShapeTolerance &&
+         std::abs(radius - o.radius) <= kShapeTolerance &&
+         Near(halfSize, o.halfSize, kShapeTolerance);
+}
+
+std::uint64_t KeyOf(const Object& o) {
+  const ObjectKey k = o.Key();
+  return (std::uint64_t{k.slot} << 32) | k.generation;
+}
+
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+void ApplyMass(BodyNode2D& node) {
+  b2Body& body = *node.body;
+  if (body.GetType() != b2_dynamicBody) return;  // Box2D gives them no mass
+  // The shapes spread the mass (density 1, triggers excluded); the component sets how much.
+  b2MassData total{};
+  total.center.SetZero();
+  for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    if (f->IsSensor()) continue;
+    b2MassData md;
+    f->GetShape()->ComputeMass(&md, 1.0f);
+    total.mass += md.mass;
+    total.center += md.mass * md.center;
+    total.I += md.I;
+  }
+  const float mass = std::max(node.rigidbody->Mass(), 1e-4f);
+  if (total.mass > 0.0f) {
+    total.center *= 1.0f / total.mass;
+    total.I *= mass / total.mass;  // inertia about the body origin scales with the mass
+  } else {
+    total.center.SetZero();
+    total.I = mass / 6.0f;  // a 1 m square
+  }
+  total.mass = mass;
+  body.SetMassData(&total);
+}
+
+}  // namespace detail
+
+using detail::BodyNode2D;
+using detail::ColliderNode2D;
+
+PhysicsWorld2D::Impl::Impl(PhysicsWorld2D& o)
+    : owner(o),
+      settings(o.GetScene().GetEngine().Service<Physics2DSettings>()),
+      world(detail::ToB2(settings.gravity)),
+      listener(*this) {
+  world.SetContactListener(&listener);
+  world.SetContactFilter(&listener);
+  gravity = settings.gravity;
+  materialGeneration = PhysicsMaterial2D::Generation();
+}
+
+PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {
+  scene_.SetTransformWatcher(kWatchBit, this);
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+  scene_.SetTransformWatcher(kWatchBit, nullptr);
+  // The scene destroys its objects before its systems; this only guards against leftovers.
+  for (auto& n : impl_->bodies)
+    n->rigidbody->node_ = nullptr;
+  for (auto& n : impl_->colliders)
+    n->collider->node_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+namespace {
+void CheckUnlocked(const b2World& world) {
+  // Nothing of ours runs inside Box2D's callbacks; this guards that promise.
+  if (world.IsLocked()) throw std::logic_error("the 2D world was changed inside its own step");
+}
+
+}  // namespace
+
+// Watches the transforms of objects with a body or a collider in the world.
+void PhysicsWorld2D::Impl::UpdateWatch(Transform& t) {
+  bool watch = false;
+  const GameObject& o = t.GetGameObject();
+  for (std::size_t i = 0; i < o.ComponentCount() && !watch; ++i) {
+    Component& c = o.ComponentAt(i);
+    if (auto* b = dynamic_cast<Rigidbody2D*>(&c)) watch = b->node_ != nullptr;
+    if (auto* k = dynamic_cast<Collider2D*>(&c)) watch = k->node_ != nullptr;
+  }
+  const auto bits =
+      static_cast<std::uint8_t>(watch ? t.WatchBits() | kWatchMask : t.WatchBits() & ~kWatchMask);
+  t.WatchBits(bits);
+}
+
+void PhysicsWorld2D::Add(Rigidbody2D& rb) {
+  if (rb.node_ != nullptr) return;
+  Impl& m = *impl_;
+  CheckUnlocked(m.world);
+  auto node = std::make_unique<BodyNode2D>();
+  node->rigidbody = &rb;
+  node->index = m.bodies.size();
+  const Transform& t = rb.GetTransform();
+  const Vec3f p = t.Position();
+  b2BodyDef def;
+  def.type = detail::ToB2(rb.bodyType);
+  def.position.Set(p.x, p.y);
+  def.angle = PlaneAngleRadians(t.Rotation());
+  if (!def.position.IsValid() || !std::isfinite(def.angle)) {
+    Log::Error("Rigidbody2D on '{}': the object's position or rotation is not finite",
+               rb.GetGameObject().Name());
+    def.position.SetZero();
+    def.angle = 0.0f;
+  }
+  if (rb.bodyType != RigidbodyType2D::Static) {
+    def.linearVelocity = detail::ToB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * kDegToRad;
+  }
+  def.gravityScale = rb.gravityScale;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(node.get());
+  node->body = m.world.CreateBody(&def);
+  node->written = def.position;
+  node->writtenAngle = def.angle;
+  rb.node_ = node.get();
+  detail::ApplyMass(*node);
+  m.bodies.push_back(std::move(node));
+  Impl::UpdateWatch(rb.GetTransform());
+  // Colliders at and below the body's object may belong to it now.
+  for (const Ref<Collider2D>& c : rb.GetGameObject().GetComponentsInChildren<Collider2D>())
+    if (c->node_ != nullptr) m.MarkDirty(*c->node_);
+}
+
+void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
+  BodyNode2D* node = rb.node_;
+  if (node == nullptr) return;
+  Impl& m = *impl_;
+  CheckUnlocked(m.world);
+  rb.velocity_ = detail::FromB2(node->body->GetLinearVelocity());
+  rb.angularVelocity_ = node->body->GetAngularVelocity() * kRadToDeg;
+  // (Joints on the body will leave the simulation here, before Box2D deletes them with it.)
+  for (ColliderNode2D* c : node->colliders) {
+    c->fixture = nullptr;  // goes with the body
+    c->body = nullptr;
+    m.MarkDirty(*c);
+  }
+  node->colliders.clear();
+  m.world.DestroyBody(node->body);
+  detail::EraseValue(m.dirtyBodies, node);
+  detail::EraseValue(m.movers, node);
+  rb.node_ = nullptr;
+  Impl::UpdateWatch(rb.GetTransform());
+  const std::size_t i = node->index;
+  std::swap(m.bodies[i], m.bodies.back());
+  m.bodies[i]->index = i;
+  m.bodies.pop_back();
+}
+
+void PhysicsWorld2D::Add(Collider2D& collider) {
+  if (collider.node_ != nullptr) return;
+  Impl& m = *impl_;
+  auto node = std::make_unique<ColliderNode2D>();
+  node->collider = &collider;
+  node->index = m.colliders.size();
+  collider.node_ = node.get();
+  m.MarkDirty(*node);  // made at the next sync, outside any step
+  m.colliders.push_back(std::move(node));
+  Impl::UpdateWatch(collider.GetTransform());
+}
+
+void PhysicsWorld2D::Remove(Collider2D& collider) {
+  ColliderNode2D* node = collider.node_;
+  if (node == nullptr) return;
+  Impl& m = *impl_;
+  CheckUnlocked(m.world);
+  m.DetachFixture(*node);
+  detail::EraseValue(m.dirtyColliders, node);
+  collider.node_ = nullptr;
+  Impl::UpdateWatch(collider.GetTransform());
+  const std::size_t i = node->index;
+  std::swap(m.colliders[i], m.colliders.back());
+  m.colliders[i]->index = i;
+  m.colliders.pop_back();
+}
+
+void PhysicsWorld2D::ShapeChanged(Collider2D& collider) {
+  if (collider.node_ != nullptr) impl_->MarkDirty(*collider.node_);
+}
+
+void PhysicsWorld2D::TransformChanged(Transform& transform) {
+  const GameObject& o = transform.GetGameObject();
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+    Component& c = o.ComponentAt(i);
+    if (auto* b = dynamic_cast<Rigidbody2D*>(&c); b != nullptr && b->node_ != nullptr)
+      impl_->MarkDirty(*b->node_);
+    else if (auto* k = dynamic_cast<Collider2D*>(&c); k != nullptr && k->node_ != nullptr)
+      impl_->MarkDirty(*k->node_);
+  }
+}
+
+void PhysicsWorld2D::Impl::MarkDirty(ColliderNode2D& node) {
+  if (node.dirty) return;
+  node.dirty = true;
+  dirtyColliders.push_back(&node);
+}
+
+void PhysicsWorld2D::Impl::MarkDirty(BodyNode2D& node) {
+  if (node.dirty) return;
+  node.dirty = true;
+  dirtyBodies.push_back(&node);
+}
+
+void PhysicsWorld2D::Impl::QueueMove(BodyNode2D& node) {
+  if (node.queued) return;
+  node.queued = true;
+  movers.push_back(&node);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sync
+
+void PhysicsWorld2D::SyncTransforms() {
+  impl_->Sync();
+}
+
+void PhysicsWorld2D::Impl::Sync() {
+  if (gravity != settings.gravity) {
+    gravity = settings.gravity;
+    world.SetGravity(detail::ToB2(gravity));
+    for (auto& n : bodies)
+      n->body->SetAwake(true);  // a sleeping body would not notice
+  }
+  if (materialGeneration != PhysicsMaterial2D::Generation()) {
+    materialGeneration = PhysicsMaterial2D::Generation();
+    RefreshMaterials();
+  }
+  if (dirtyBodies.empty() && dirtyColliders.empty()) return;
+  CheckUnlocked(world);
+  // Bodies first: collider shapes are placed relative to them.
+  for (std::size_t i = 0; i < dirtyBodies.size(); ++i) {
+    dirtyBodies[i]->dirty = false;
+    SyncBody(*dirtyBodies[i]);
+  }
+  dirtyBodies.clear();
+  for (std::size_t i = 0; i < dirtyColliders.size(); ++i) {
+    dirtyColliders[i]->dirty = false;
+    SyncCollider(*dirtyColliders[i]);
+  }
+  dirtyColliders.clear();
+}
+
+void PhysicsWorld2D::Impl::SyncBody(BodyNode2D& node) {
+  const Transform& t = node.rigidbody->GetTransform();
+  const Vec3f p = t.Position();
+  const b2Vec2 position(p.x, p.y);
+  const float angle = PlaneAngleRadians(t.Rotation());
+  if (!position.IsValid() || !std::isfinite(angle)) {
+    Log::Error("Rigidbody2D on '{}': the object's position or rotation is not finite",
+               node.rigidbody->GetGameObject().Name());
+    return;
+  }
+  b2Body& body = *node.body;
+  const float turn = detail::WrapAngle(angle - body.GetAngle());
+  if (detail::Near(position, body.GetPosition(), detail::kPoseTolerance) &&
+      std::abs(turn) <= detail::kPoseTolerance)
+    return;
+  // Keep the body's angle unwrapped: it reads back as the turns it made.
+  body.SetTransform(position, body.GetAngle() + turn);
+  body.SetAwake(true);
+  node.written = position;
+  node.writtenAngle = body.GetAngle();
+}
+
+void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
+  Collider2D& c = *node.collider;
+  const Ref<Rigidbody2D> attached = c.AttachedRigidbody();
+  BodyNode2D* host = attached ? attached->node_ : nullptr;
+  if (attached && host == nullptr) {
+    DetachFixture(node);  // its body is out of the world, and so is it
+    return;
+  }
+  const ColliderShape2D ws = c.WorldShape();
+  if (!detail::Finite(ws)) {
+    const TypeInfo* type = TypeInfo::Of(c);
+    Log::Error("{} on '{}': its shape is not finite; it stays out of the world",
+               type != nullptr ? type->Name() : std::string("Collider2D"),
+               c.GetGameObject().Name());
+    DetachFixture(node);
+    return;
+  }
+  const float angle = ws.angle * kDegToRad;
+  detail::LocalShape2D shape;
+  shape.circle = ws.kind == ColliderShape2D::Kind::Circle;
+  shape.sensor = c.IsTrigger();
+  shape.radius = ws.radius;
+  shape.halfSize = detail::ToB2(ws.halfSize);
+  if (host != nullptr) {
+    if (node.own != nullptr || (node.body != nullptr && node.body != host)) DetachFixture(node);
+    const b2Transform& xf = host->body->GetTransform();
+    shape.center = b2MulT(xf, detail::ToB2(ws.center));
+    shape.angle = angle - xf.q.GetAngle();
+  } else {
+    if (node.body != nullptr) DetachFixture(node);
+    // A collider without a body gets a static body of its own, placed at the shape.
+    const b2Vec2 center = detail::ToB2(ws.center);
+    if (node.own == nullptr) {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position = center;
+      def.angle = angle;
+      node.own = world.CreateBody(&def);
+    } else if (!detail::Near(node.own->GetPosition(), center, detail::kPoseTolerance) ||
+               std::abs(detail::WrapAngle(node.own->GetAngle() - angle)) > detail::kPoseTolerance) {
+      node.own->SetTransform(center, angle);
+    }
+  }
+  if (node.fixture != nullptr && shape.SameAs(node.shape)) {
+    if (node.surfaceDirty) ApplySurface(node);
+    return;
+  }
+  b2Body* body = host != nullptr ? host->body : node.own;
+  if (node.fixture != nullptr) body->DestroyFixture(node.fixture);
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef def;
+  if (shape.circle) {
+    circle.m_p = shape.center;
+    circle.m_radius = shape.radius;
+    def.shape = &circle;
+  } else {
+    box.SetAsBox(shape.halfSize.x, shape.halfSize.y, shape.center, shape.angle);
+    def.shape = &box;
+  }
+  def.isSensor = shape.sensor;
+  def.density = shape.sensor ? 0.0f : 1.0f;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&node);
+  node.fixture = body->CreateFixture(&def);
+  node.shape = shape;
+  ApplySurface(node);
+  if (host != nullptr) {
+    if (node.body != host) {
+      node.body = host;
+      host->colliders.push_back(&node);
+    }
+    detail::ApplyMass(*host);
+  }
+}
+
+void PhysicsWorld2D::Impl::DetachFixture(ColliderNode2D& node) {
+  if (node.own != nullptr) {
+    world.DestroyBody(node.own);  // with its fixture
+    node.own = nullptr;
+    node.fixture = nullptr;
+  }
+  if (node.body != nullptr) {
+    BodyNode2D& host = *node.body;
+    if (node.fixture != nullptr) host.body->DestroyFixture(node.fixture);
+    node.fixture = nullptr;
+    detail::EraseValue(host.colliders, &node);
+    node.body = nullptr;
+    detail::ApplyMass(host);
+  }
+  node.fixture = nullptr;
+}
+
+void PhysicsWorld2D::Impl::ApplySurface(ColliderNode2D& node) {
+  node.surfaceDirty = false;
+  if (node.fixture == nullptr) return;
+  const PhysicsMaterial2D* m = node.collider->SharedMaterial().Get();
+  const float friction = m ? std::max(0.0f, m->Friction()) : PhysicsMaterial2D::kDefaultFriction;
+  const float bounce =
+      m ? std::clamp(m->Bounciness(), 0.0f, 1.0f) : PhysicsMaterial2D::kDefaultBounciness;
+  if (node.fixture->GetFriction() == friction && node.fixture->GetRestitution() == bounce) return;
+  node.fixture->SetFriction(friction);
+  node.fixture->SetRestitution(bounce);
+  node.fixture->GetBody()->SetAwake(true);
+  // Touching pairs mixed their surfaces when they began: mix again, and wake what rests there.
+  for (b2ContactEdge* e = node.fixture->GetBody()->GetContactList(); e != nullptr; e = e->next) {
+    b2Contact* contact = e->contact;
+    if (contact->GetFixtureA() == node.fixture || contact->GetFixtureB() == node.fixture) {
+      contact->ResetFriction();
+      contact->ResetRestitution();
+      e->other->SetAwake(true);
+    }
+  }
+}
+
+void PhysicsWorld2D::Impl::RefreshMaterials() {
+  for (auto& n : colliders)
+    ApplySurface(*n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld2D::Simulate(float dt) {
+  Impl& m = *impl_;
+  m.Sync();
+  m.ApplyMoves(dt);
+  m.preSolve.clear();
+  m.world.Step(dt, m.settings.velocityIterations, m.settings.positionIterations);
+  m.EndMoves();
+  m.WriteBack();
+  m.CollectPairs();
+}
+
+void PhysicsWorld2D::Impl::ApplyMoves(float dt) {
+  for (BodyNode2D* n : movers) {
+    b2Body& body = *n->body;
+    if (body.GetType() == b2_staticBody) {
+      body.SetTransform(n->movePosition ? n->moveTarget : body.GetPosition(),
+                        n->moveRotation ? n->moveAngle : body.GetAngle());
+      continue;
+    }
+    n->savedVelocity = body.GetLinearVelocity();
+    n->savedAngularVelocity = body.GetAngularVelocity();
+    // Box2D moves a body at most 2 m and turns it at most 90° per step: farther moves jump.
+    const b2Vec2 shift = n->movePosition ? n->moveTarget - body.GetPosition() : b2Vec2_zero;
+    const float turn = n->moveRotation ? detail::WrapAngle(n->moveAngle - body.GetAngle()) : 0.0f;
+    const bool jump = shift.Length() > 0.9f * b2_maxTranslation;
+    const bool spin = std::abs(turn) > 0.9f * b2_maxRotation;
+    if (jump || spin)
+      body.SetTransform(jump ? n->moveTarget : body.GetPosition(),
+                        spin ? body.GetAngle() + turn : body.GetAngle());
+    if (n->movePosition) body.SetLinearVelocity(jump ? b2Vec2_zero : (1.0f / dt) * shift);
+    if (n->moveRotation) body.SetAngularVelocity(spin ? 0.0f : turn / dt);
+    body.SetAwake(true);
+  }
+}
+
+void PhysicsWorld2D::Impl::EndMoves() {
+  for (BodyNode2D* n : movers) {
+    b2Body& body = *n->body;
+    if (body.GetType() == b2_staticBody) {
+      WritePose(*n);  // static bodies are skipped by WriteBack
+    } else {
+      if (n->movePosition) body.SetLinearVelocity(n->savedVelocity);
+      if (n->moveRotation) body.SetAngularVelocity(n->savedAngularVelocity);
+    }
+    n->movePosition = n->moveRotation = n->queued = false;
+  }
+  movers.clear();
+}
+
+void PhysicsWorld2D::Impl::WritePose(BodyNode2D& node) {
+  const b2Body& body = *node.body;
+  Transform& t = node.rigidbody->GetTransform();
+  const b2Vec2& p = body.GetPosition();
+  node.written = p;
+  node.writtenAngle = body.GetAngle();
+  t.SetWorldPoseFrom(kWatchMask, Vec3f(p.x, p.y, t.Position().z),
+                     WithPlaneAngle(t.Rotation(), body.GetAngle()));
+}
+
+void PhysicsWorld2D::Impl::WriteBack() {
+  for (auto& n : bodies) {
+    const b2Body& body = *n->body;
+    if (body.GetType() == b2_staticBody) continue;
+    // A body that fell asleep in this step still moved a little before it did.
+    if (!body.IsAwake() && body.GetPosition() == n->written && body.GetAngle() == n->writtenAngle)
+      continue;
+    WritePose(*n);
+  }
+}
+
+void PhysicsWorld2D::DispatchJointBreaks() {
+  // 2D joints and their breaks come with the joint components.
+}
+
+void PhysicsWorld2D::DispatchOverlaps() {
+  impl_->Dispatch(true);
+}
+
+void PhysicsWorld2D::DispatchContacts() {
+  impl_->Dispatch(false);
+  impl_->events.clear();
+}
+
+int PhysicsWorld2D::BodyCount() const {
+  return static_cast<int>(impl_->bodies.size());
+}
+
+int PhysicsWorld2D::ColliderCount() const {
+  int n = 0;
+  for (const auto& c : impl_->colliders)
+    if (c->fixture != nullptr) ++n;
+  return n;
+}
+
+int PhysicsWorld2D::TouchingPairCount() const {
+  return static_cast<int>(impl_->touching.size());
+}
+
+}  // namespace orbitkit

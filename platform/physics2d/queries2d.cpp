@@ -1,0 +1,342 @@
+// Queries of the 2D world: Box2D's tree finds the candidates, then each shape is tested exactly.
+//
+// Exact tests ignore Box2D's polygon skin (the 1 cm margin it keeps around boxes for stable
+// contacts), so a query sees boxes at their true size.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "platform/physics2d/physics2d.hpp"
+#include "platform/physics2d/world2d_internal.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace orbitkit {
+namespace detail {
+namespace {
+
+constexpr float kTouch = 10.0f * b2_epsilon;  // distances this small count as touching
+constexpr float kCastTolerance = 1e-4f;       // a box cast stops this close to a shape
+constexpr int kCastIterations = 32;
+
+// The fixture's shape as Box2D's distance routines see it, without the polygon skin.
+void ProxyOf(const b2Fixture& f, b2DistanceProxy& proxy) {
+  const b2Shape* shape = f.GetShape();
+  if (shape->GetType() == b2Shape::e_circle) {
+    const auto* c = static_cast<const b2CircleShape*>(shape);
+    proxy.Set(&c->m_p, 1, c->m_radius);
+  } else {
+    const auto* p = static_cast<const b2PolygonShape*>(shape);
+    proxy.Set(p->m_vertices, p->m_count, 0.0f);
+  }
+}
+
+b2Transform Identity() {
+  b2Transform xf;
+  xf.SetIdentity();
+  return xf;
+}
+
+float Distance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b,
+               const b2Transform& xb, b2DistanceOutput& out) {
+  b2DistanceInput in;
+  in.proxyA = a;
+  in.proxyB = b;
+  in.transformA = xa;
+  in.transformB = xb;
+  in.useRadii = true;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2Distance(&out, &cache, &in);
+  return out.distance;
+}
+
+// Clamps a cast's length; false when nothing can be cast.
+bool CastLength(b2Vec2 direction, float& distance, b2Vec2& unit) {
+  const float length = direction.Length();
+  if (!(length > b2_epsilon) || !std::isfinite(length)) return false;
+  unit = (1.0f / length) * direction;
+  distance =
+      std::isnan(distance) ? 0.0f : std::clamp(distance, 0.0f, PhysicsWorld2D::kMaxCastDistance);
+  return true;
+}
+
+template <class F>
+class QueryCallback final : public b2QueryCallback {
+ public:
+  explicit QueryCallback(F f) : f_(f) {}
+  bool ReportFixture(b2Fixture* fixture) override { return f_(fixture); }
+
+ private:
+  F f_;
+};
+template <class F>
+void QueryBox(const b2World& world, const b2AABB& box, F f) {
+  QueryCallback<F> cb(f);
+  world.QueryAABB(&cb, box);
+}
+
+// Sinks: where a query writes its results.
+struct SpanSink {
+  std::span<Ref<Collider2D>> out;
+  int count = 0;
+  bool operator()(Collider2D* c) {  // false: full, stop
+    if (static_cast<std::size_t>(count) >= out.size()) return false;
+    out[static_cast<std::size_t>(count++)] = c;
+    return static_cast<std::size_t>(count) < out.size();
+  }
+};
+struct VectorSink {
+  std::vector<Ref<Collider2D>>& out;
+  bool operator()(Collider2D* c) {
+    out.emplace_back(c);
+    return true;
+  }
+};
+
+}  // namespace
+}  // namespace detail
+
+bool PhysicsWorld2D::Impl::Accepts(const b2Fixture* fixture, LayerBits mask) const {
+  if (fixture->IsSensor() && !settings.queriesHitTriggers) return false;
+  return LayerInMask(mask, detail::ColliderOf(fixture)->GetGameObject().Layer());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Circle overlap
+
+template <class Sink>
+void PhysicsWorld2D::Impl::CircleQuery(b2Vec2 center, float radius, LayerBits mask, Sink& sink) {
+  Sync();
+  if (!center.IsValid() || !(radius >= 0.0f) || !std::isfinite(radius)) return;
+  b2AABB box;
+  box.lowerBound = center - b2Vec2(radius, radius);
+  box.upperBound = center + b2Vec2(radius, radius);
+  b2DistanceProxy circle;
+  circle.Set(&center, 1, radius);
+  const b2Transform identity = detail::Identity();
+  detail::QueryBox(world, box, [&](b2Fixture* f) {
+    if (!Accepts(f, mask)) return true;
+    const b2Shape* shape = f->GetShape();
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    bool overlaps;
+    if (shape->GetType() == b2Shape::e_circle) {
+      const auto* c = static_cast<const b2CircleShape*>(shape);
+      const float reach = radius + c->m_radius;
+      overlaps = b2DistanceSquared(b2Mul(xf, c->m_p), center) <= reach * reach;
+    } else {
+      b2DistanceProxy proxy;
+      detail::ProxyOf(*f, proxy);
+      b2DistanceOutput out;
+      overlaps = detail::Distance(circle, identity, proxy, xf, out) <= detail::kTouch;
+    }
+    return !overlaps || sink(detail::ColliderOf(f));
+  });
+}
+
+int PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
+                                  std::span<Ref<Collider2D>> results) {
+  if (results.empty()) return 0;
+  detail::SpanSink sink{results};
+  impl_->CircleQuery(detail::ToB2(center), radius, mask, sink);
+  return sink.count;
+}
+
+void PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
+                                   std::vector<Ref<Collider2D>>& out) {
+  detail::VectorSink sink{out};
+  impl_->CircleQuery(detail::ToB2(center), radius, mask, sink);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ray casts
+
+namespace {
+class RayCallback final : public b2RayCastCallback {
+ public:
+  RayCallback(PhysicsWorld2D::Impl& impl, LayerBits mask, float length, std::size_t startHits)
+      : impl_(impl), mask_(mask), length_(length), startHits_(startHits) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    if (!impl_.Accepts(f, mask_)) return -1.0f;  // not there, as far as this ray is concerned
+    Collider2D* c = detail::ColliderOf(f);
+    for (std::size_t i = 0; i < startHits_; ++i)
+      if (impl_.hits[i].collider == c) return 1.0f;  // already hit where the ray starts
+    RayHit2D h;
+    h.point = detail::FromB2(point);
+    h.normal = detail::FromB2(normal);
+    h.distance = fraction * length_;
+    h.fraction = fraction;
+    h.centroid = h.point;
+    h.collider = c;
+    impl_.hits.push_back(h);
+    return 1.0f;  // go on: every hit along the ray
+  }
+
+ private:
+  PhysicsWorld2D::Impl& impl_;
+  LayerBits mask_;
+  float length_;
+  std::size_t startHits_;
+};
+
+}  // namespace
+
+void PhysicsWorld2D::Impl::SortHits() {
+  nearest.clear();
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    nearest.emplace_back(hits[i].distance, static_cast<std::uint32_t>(i));
+  std::sort(nearest.begin(), nearest.end());  // by distance, then by the order found
+}
+
+template <class Out>
+std::size_t PhysicsWorld2D::Impl::CopyHits(Out out, std::size_t limit) const {
+  const std::size_t n = std::min(limit, nearest.size());
+  for (std::size_t i = 0; i < n; ++i)
+    *out++ = hits[nearest[i].second];
+  return n;
+}
+
+void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float distance,
+                                      LayerBits mask) {
+  hits.clear();
+  Sync();
+  b2Vec2 unit;
+  if (!origin.IsValid() || !detail::CastLength(direction, distance, unit)) return;
+  if (settings.queriesStartInColliders) {
+    b2AABB box;
+    box.lowerBound = origin - b2Vec2(b2_epsilon, b2_epsilon);
+    box.upperBound = origin + b2Vec2(b2_epsilon, b2_epsilon);
+    detail::QueryBox(world, box, [&](b2Fixture* f) {
+      if (Accepts(f, mask) && f->TestPoint(origin)) {
+        RayHit2D h;
+        h.point = h.centroid = detail::FromB2(origin);
+        h.normal = -detail::FromB2(unit);
+        h.collider = detail::ColliderOf(f);
+        hits.push_back(h);
+      }
+      return true;
+    });
+  }
+  if (distance > 0.0f) {
+    RayCallback cb(*this, mask, distance, hits.size());
+    world.RayCast(&cb, origin, origin + distance * unit);
+  }
+  for (RayHit2D& h : hits)
+    h.fraction = distance > 0.0f ? h.distance / distance : 0.0f;
+  SortHits();
+}
+
+int PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
+                               std::span<RayHit2D> results) {
+  impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
+  return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
+}
+
+void PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
+                                std::vector<RayHit2D>& out) {
+  impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
+  out.reserve(out.size() + impl_->hits.size());
+  impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
+}
+
+RayHit2D PhysicsWorld2D::Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask) {
+  impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
+  return impl_->nearest.empty() ? RayHit2D{} : impl_->hits[impl_->nearest.front().second];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box casts
+
+void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b2Vec2 direction,
+                                      float distance, LayerBits mask) {
+  hits.clear();
+  Sync();
+  half.x = std::abs(half.x);
+  half.y = std::abs(half.y);
+  if (!center.IsValid() || !half.IsValid() || !std::isfinite(angle)) return;
+  b2Vec2 unit(0.0f, 0.0f);
+  const bool sweep = detail::CastLength(direction, distance, unit) && distance > 0.0f;
+  if (!sweep) distance = 0.0f;
+  const b2Vec2 translation = distance * unit;
+
+  b2PolygonShape box;
+  box.SetAsBox(std::max(half.x, b2_epsilon), std::max(half.y, b2_epsilon), center, angle);
+  b2DistanceProxy boxProxy;
+  boxProxy.Set(box.m_vertices, box.m_count, 0.0f);
+  b2AABB bounds;
+  bounds.lowerBound = bounds.upperBound = box.m_vertices[0];
+  for (int i = 1; i < box.m_count; ++i) {
+    bounds.lowerBound = b2Min(bounds.lowerBound, box.m_vertices[i]);
+    bounds.upperBound = b2Max(bounds.upperBound, box.m_vertices[i]);
+  }
+  if (sweep) {
+    bounds.lowerBound = b2Min(bounds.lowerBound, bounds.lowerBound + translation);
+    bounds.upperBound = b2Max(bounds.upperBound, bounds.upperBound + translation);
+  }
+  const b2Transform identity = detail::Identity();
+  const bool reportStart = !sweep || settings.queriesStartInColliders;
+
+  detail::QueryBox(world, bounds, [&](b2Fixture* f) {
+    if (!Accepts(f, mask)) return true;
+    b2DistanceProxy proxy;
+    detail::ProxyOf(*f, proxy);
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    b2DistanceOutput out;
+    RayHit2D h;
+    h.collider = detail::ColliderOf(f);
+    float gap = detail::Distance(proxy, xf, boxProxy, identity, out);
+    if (gap <= detail::kTouch) {
+      if (!reportStart) return true;
+      h.point = detail::FromB2(out.pointA);  // lies in both shapes
+      h.normal = -detail::FromB2(unit);
+      h.centroid = detail::FromB2(center);
+      hits.push_back(h);
+      return true;
+    }
+    if (!sweep) return true;
+    // Conservative advancement: move the box up to the plane that separates it from the shape
+    // (it cannot enter the shape before that), until it touches or passes the cast's end.
+    b2Transform at = identity;
+    float t = 0.0f;
+    b2Vec2 normal(0.0f, 0.0f);
+    for (int i = 0; i < detail::kCastIterations; ++i) {
+      normal = (1.0f / gap) * (out.pointB - out.pointA);  // from the shape toward the box
+      const float closing = -b2Dot(normal, unit);
+      if (closing <= b2_epsilon) return true;  // moving away
+      t += gap / closing;
+      if (t > distance) return true;
+      at.p = t * unit;
+      gap = detail::Distance(proxy, xf, boxProxy, at, out);
+      if (gap <= detail::kCastTolerance) {
+        h.point = detail::FromB2(out.pointA);
+        h.normal = detail::FromB2(normal);
+        h.distance = t;
+        h.fraction = t / distance;
+        h.centroid = detail::FromB2(center + t * unit);
+        hits.push_back(h);
+        return true;
+      }
+    }
+    return true;  // did not close in: no hit
+  });
+  SortHits();
+}
+
+int PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
+                               float distance, LayerBits mask, std::span<RayHit2D> results) {
+  impl_->CollectBox(detail::ToB2(center), 0.5f * detail::ToB2(size), angleDegrees * kDegToRad,
+                    detail::ToB2(direction), distance, mask);
+  return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
+}
+
+void PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
+                                float distance, LayerBits mask, std::vector<RayHit2D>& out) {
+  impl_->CollectBox(detail::ToB2(center), 0.5f * detail::ToB2(size), angleDegrees * kDegToRad,
+                    detail::ToB2(direction), distance, mask);
+  out.reserve(out.size() + impl_->hits.size());
+  impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
+}
+
+}  // namespace orbitkit

@@ -1,0 +1,142 @@
+#include "platform/physics2d/rigidbody2d.hpp"
+
+#include <algorithm>
+
+#include "platform/physics2d/plane2d.hpp"
+#include "platform/physics2d/world2d_internal.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace orbitkit {
+
+namespace {
+constexpr float kMinimumMass = 1e-4f;
+}
+
+void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
+  t.Name("Rigidbody2D");
+  t.Field("bodyType", &Rigidbody2D::bodyType);
+  t.Field("mass", &Rigidbody2D::mass);
+  t.Field("gravityScale", &Rigidbody2D::gravityScale);
+}
+
+void Rigidbody2D::OnEnable() {
+  GetScene().System<PhysicsWorld2D>().Add(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+  if (auto* world = GetScene().FindSystem<PhysicsWorld2D>()) world->Remove(*this);
+}
+
+void Rigidbody2D::BodyType(RigidbodyType2D type) {
+  bodyType = type;
+  if (type == RigidbodyType2D::Static) {
+    velocity_ = Vec2f(0.0f);
+    angularVelocity_ = 0.0f;
+  }
+  if (node_ == nullptr) return;
+  node_->body->SetType(detail::ToB2(type));
+  detail::ApplyMass(*node_);
+  node_->body->SetAwake(true);
+}
+
+void Rigidbody2D::Mass(float kilograms) {
+  mass = std::max(kilograms, kMinimumMass);
+  if (node_ == nullptr) return;
+  detail::ApplyMass(*node_);
+  node_->body->SetAwake(true);
+}
+
+void Rigidbody2D::GravityScale(float scale) {
+  gravityScale = scale;
+  if (node_ == nullptr) return;
+  node_->body->SetGravityScale(scale);
+  node_->body->SetAwake(true);
+}
+
+Vec2f Rigidbody2D::Velocity() const {
+  return node_ != nullptr ? detail::FromB2(node_->body->GetLinearVelocity()) : velocity_;
+}
+
+void Rigidbody2D::Velocity(Vec2f velocity) {
+  if (bodyType == RigidbodyType2D::Static) return;
+  velocity_ = velocity;
+  if (node_ == nullptr) return;
+  node_->body->SetLinearVelocity(detail::ToB2(velocity));
+  node_->body->SetAwake(true);
+}
+
+float Rigidbody2D::AngularVelocity() const {
+  return node_ != nullptr ? node_->body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
+
+void Rigidbody2D::AngularVelocity(float degreesPerSecond) {
+  if (bodyType == RigidbodyType2D::Static) return;
+  angularVelocity_ = degreesPerSecond;
+  if (node_ == nullptr) return;
+  node_->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  node_->body->SetAwake(true);
+}
+
+Vec2f Rigidbody2D::Position() const {
+  if (node_ == nullptr) {
+    const Vec3f p = GetTransform().Position();
+    return {p.x, p.y};
+  }
+  GetScene().System<PhysicsWorld2D>().SyncTransforms();
+  return detail::FromB2(node_->body->GetPosition());
+}
+
+float Rigidbody2D::Rotation() const {
+  if (node_ == nullptr) return PlaneAngleRadians(GetTransform().Rotation()) * kRadToDeg;
+  GetScene().System<PhysicsWorld2D>().SyncTransforms();
+  return node_->body->GetAngle() * kRadToDeg;
+}
+
+void Rigidbody2D::MovePosition(Vec2f position) {
+  if (node_ == nullptr) return;
+  node_->movePosition = true;
+  node_->moveTarget = detail::ToB2(position);
+  GetScene().System<PhysicsWorld2D>().Internal().QueueMove(*node_);
+}
+
+void Rigidbody2D::MoveRotation(float degrees) {
+  if (node_ == nullptr) return;
+  node_->moveRotation = true;
+  node_->moveAngle = degrees * kDegToRad;
+  GetScene().System<PhysicsWorld2D>().Internal().QueueMove(*node_);
+}
+
+void Rigidbody2D::AddForce(Vec2f force, ForceApplyMode2D mode) {
+  if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
+  if (mode == ForceApplyMode2D::Impulse)
+    node_->body->ApplyLinearImpulseToCenter(detail::ToB2(force), true);
+  else
+    node_->body->ApplyForceToCenter(detail::ToB2(force), true);
+}
+
+void Rigidbody2D::AddForceAtPosition(Vec2f force, Vec2f position, ForceApplyMode2D mode) {
+  if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
+  if (mode == ForceApplyMode2D::Impulse)
+    node_->body->ApplyLinearImpulse(detail::ToB2(force), detail::ToB2(position), true);
+  else
+    node_->body->ApplyForce(detail::ToB2(force), detail::ToB2(position), true);
+}
+
+void Rigidbody2D::AddTorque(float torque, ForceApplyMode2D mode) {
+  if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
+  if (mode == ForceApplyMode2D::Impulse)
+    node_->body->ApplyAngularImpulse(torque, true);
+  else
+    node_->body->ApplyTorque(torque, true);
+}
+
+bool Rigidbody2D::IsAwake() const {
+  return node_ != nullptr && node_->body->IsAwake();
+}
+
+void Rigidbody2D::WakeUp() {
+  if (node_ != nullptr) node_->body->SetAwake(true);
+}
+
+}  // namespace orbitkit

@@ -1,0 +1,210 @@
+#pragma once
+// Private to the .cpp files of platform/physics2d: the Box2D side of PhysicsWorld2D.
+//
+// Every Rigidbody2D in the world has a BodyNode2D (its b2Body); every collider in the world has a
+// ColliderNode2D (its b2Fixture, on its body's b2Body or on a static b2Body of its own). Nodes
+// exist exactly while their component is registered (from its enable to its disable moment), so
+// the raw pointers between nodes, components and Box2D objects never outlive what they name.
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/physics2d/collider2d.hpp"
+#include "platform/physics2d/physics_world2d.hpp"
+#include "platform/physics2d/rigidbody2d.hpp"
+
+namespace orbitkit {
+class Physics2DSettings;
+namespace detail {
+
+struct BodyNode2D;
+
+inline b2Vec2 ToB2(Vec2f v) {
+  return {v.x, v.y};
+}
+inline Vec2f FromB2(const b2Vec2& v) {
+  return {v.x, v.y};
+}
+
+// A collider's shape in the frame of the b2Body that carries it.
+struct LocalShape2D {
+  bool circle = true;
+  b2Vec2 center{0.0f, 0.0f};
+  float angle = 0;  // radians
+  float radius = 0;
+  b2Vec2 halfSize{0.0f, 0.0f};
+  bool sensor = false;
+  bool SameAs(const LocalShape2D& o) const;
+};
+
+struct ColliderNode2D {
+  Collider2D* collider = nullptr;
+  BodyNode2D* body = nullptr;  // the Rigidbody2D carrying the fixture, or nullptr
+  b2Body* own = nullptr;       // the static body of a collider without a Rigidbody2D
+  b2Fixture* fixture = nullptr;
+  LocalShape2D shape;
+  bool dirty = false;
+  bool surfaceDirty = false;  // friction or bounciness to refresh
+  std::size_t index = 0;      // in Impl::colliders
+  b2Body* Host() const;
+};
+
+struct BodyNode2D {
+  Rigidbody2D* rigidbody = nullptr;
+  b2Body* body = nullptr;
+  std::vector<ColliderNode2D*> colliders;  // the colliders whose fixtures it carries
+  bool dirty = false;
+  bool movePosition = false, moveRotation = false;
+  bool queued = false;  // in Impl::movers
+  b2Vec2 moveTarget{0.0f, 0.0f};
+  float moveAngle = 0;  // radians
+  b2Vec2 savedVelocity{0.0f, 0.0f};
+  float savedAngularVelocity = 0;
+  b2Vec2 written{0.0f, 0.0f};  // the pose last given to (or taken from) the object
+  float writtenAngle = 0;
+  std::size_t index = 0;  // in Impl::bodies
+};
+
+inline b2Body* ColliderNode2D::Host() const {
+  return body != nullptr ? body->body : own;
+}
+
+inline Collider2D* ColliderOf(const b2Fixture* f) {
+  return reinterpret_cast<ColliderNode2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer)
+      ->collider;
+}
+inline ColliderNode2D* NodeOf(const b2Fixture* f) {
+  return reinterpret_cast<ColliderNode2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+// A touching pair of colliders after a step, a as the collider with the smaller key.
+struct PairKey {
+  std::uint64_t a = 0, b = 0;
+  bool sensor = false;
+  friend bool operator==(const PairKey&, const PairKey&) = default;
+  friend bool operator<(const PairKey& x, const PairKey& y) {
+    if (x.a != y.a) return x.a < y.a;
+    if (x.b != y.b) return x.b < y.b;
+    return x.sensor < y.sensor;
+  }
+};
+
+enum class Phase { Begin, Stay, End };
+
+struct PairState {
+  PairKey key;
+  Ref<Collider2D> a, b;
+  Ref<Rigidbody2D> bodyA, bodyB;
+  b2Vec2 relativeVelocity{0.0f, 0.0f};  // b's velocity minus a's at the first point
+  b2Vec2 normal{0.0f, 0.0f};            // from a toward b
+  int pointCount = 0;
+  b2Vec2 points[b2_maxManifoldPoints];
+  float separations[b2_maxManifoldPoints];
+};
+
+struct PairEvent {
+  Phase phase;
+  PairState state;
+};
+
+std::uint64_t KeyOf(const Object& o);
+
+// An unordered pair of colliders whose collisions are switched off.
+struct IgnoredPair {
+  std::uint64_t a = 0, b = 0;  // a <= b
+  friend bool operator==(const IgnoredPair&, const IgnoredPair&) = default;
+};
+struct IgnoredPairHash {
+  std::size_t operator()(const IgnoredPair& p) const {
+    return std::hash<std::uint64_t>{}(p.a * 0x9E3779B97F4A7C15ull ^ p.b);
+  }
+};
+IgnoredPair IgnoredPairOf(const Object& x, const Object& y);
+b2BodyType ToB2(RigidbodyType2D type);
+// Gives the body its Rigidbody2D's mass, spread as its solid shapes say.
+void ApplyMass(BodyNode2D& node);
+
+class ContactListener2D final : public b2ContactListener, public b2ContactFilter {
+ public:
+  explicit ContactListener2D(PhysicsWorld2D::Impl& impl) : impl_(impl) {}
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+ private:
+  PhysicsWorld2D::Impl& impl_;
+};
+
+}  // namespace detail
+
+struct PhysicsWorld2D::Impl {
+  explicit Impl(PhysicsWorld2D& owner);
+
+  PhysicsWorld2D& owner;
+  Physics2DSettings& settings;
+  b2World world;
+  detail::ContactListener2D listener;
+  std::vector<std::unique_ptr<detail::BodyNode2D>> bodies;
+  std::vector<std::unique_ptr<detail::ColliderNode2D>> colliders;
+  std::vector<detail::BodyNode2D*> dirtyBodies;
+  std::vector<detail::ColliderNode2D*> dirtyColliders;
+  std::vector<detail::BodyNode2D*> movers;  // bodies with a MovePosition / MoveRotation pending
+  std::uint64_t materialGeneration = 0;
+  Vec2f gravity{0.0f};  // the world's, last taken from the settings
+  std::unordered_set<detail::IgnoredPair, detail::IgnoredPairHash> ignored;
+
+  // Relative velocities measured before the solver, for this step's contacts, in call order.
+  struct PreSolveRecord {
+    const b2Contact* contact;
+    std::uint32_t order;
+    b2Vec2 relativeVelocity;
+  };
+  std::vector<PreSolveRecord> preSolve;
+  std::vector<detail::PairState> touching, previous;
+  std::vector<detail::PairEvent> events;
+  std::vector<Ref<Component>> recipients;  // scratch of the dispatch
+
+  // Scratch of the queries (reused, so warmed-up queries allocate nothing): the hits as found,
+  // and their indices by increasing distance (ties in the order found).
+  std::vector<RayHit2D> hits;
+  std::vector<std::pair<float, std::uint32_t>> nearest;
+  void SortHits();
+  template <class Out>
+  std::size_t CopyHits(Out out, std::size_t limit) const;
+
+  // Lifecycle (physics_world2d.cpp).
+  void Sync();
+  void SyncBody(detail::BodyNode2D& node);
+  void SyncCollider(detail::ColliderNode2D& node);
+  void DetachFixture(detail::ColliderNode2D& node);
+  void UpdateMass(detail::BodyNode2D& node);
+  void RefreshMaterials();
+  void MarkDirty(detail::ColliderNode2D& node);
+  void MarkDirty(detail::BodyNode2D& node);
+  void QueueMove(detail::BodyNode2D& node);
+  void ApplySurface(detail::ColliderNode2D& node);
+  void WriteBack();
+  static void UpdateWatch(Transform& transform);
+  void WritePose(detail::BodyNode2D& node);
+  void ApplyMoves(float dt);
+  void EndMoves();
+
+  // Contacts (contacts2d.cpp).
+  void CollectPairs();
+  void Dispatch(bool sensors);
+  void Deliver(const detail::PairEvent& event, bool sideA);
+
+  // Queries (queries2d.cpp).
+  template <class Sink>
+  void CircleQuery(b2Vec2 center, float radius, LayerBits mask, Sink& sink);
+  void CollectRay(b2Vec2 origin, b2Vec2 direction, float distance, LayerBits mask);
+  void CollectBox(b2Vec2 center, b2Vec2 half, float angle, b2Vec2 direction, float distance,
+                  LayerBits mask);
+  bool Accepts(const b2Fixture* fixture, LayerBits mask) const;
+};
+
+}  // namespace orbitkit
