@@ -8,6 +8,7 @@
 
 #include "platform/physics3d/world_internal.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/scene/log.hpp"
 
 namespace orbitkit {
 namespace detail {
@@ -161,8 +162,24 @@ void World::CleanPairs(btCollisionObject& o) {
 void World::CleanAllPairs() {
   // New proxies: every pair is made afresh and filtered again.
   btCollisionObjectArray& objects = world->getCollisionObjectArray();
-  for (int i = 0; i < objects.size(); ++i)
+  for (int i = 0; i < objects.size(); ++i) {
+    if (auto* rb = btRigidBody::upcast(objects[i]); rb && !rb->isStaticOrKinematicObject())
+      rb->activate(true);
     world->refreshBroadphaseProxy(objects[i]);
+  }
+}
+
+void World::WakeTouching(const btCollisionObject& o) {
+  // Bullet leaves a sleeping body where it is when what held it goes away.
+  const int count = dispatcher->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold& m = *dispatcher->getManifoldByIndexInternal(i);
+    if (m.getBody0() != &o && m.getBody1() != &o) continue;
+    for (const btCollisionObject* side : {m.getBody0(), m.getBody1()})
+      if (auto* rb = btRigidBody::upcast(const_cast<btCollisionObject*>(side));
+          rb != nullptr && !rb->isStaticOrKinematicObject())
+        rb->activate(true);
+  }
 }
 
 bool World::Pairable(const ColliderNode& a, const ColliderNode& b) const {
@@ -257,6 +274,7 @@ void World::RemoveBody(Rigidbody& rb) {
   BodyNode& b = *bp;
   rb.velocity_ = ToGlm(b.body->getLinearVelocity());
   rb.angularVelocity_ = ToGlm(b.body->getAngularVelocity());
+  WakeTouching(*b.body);
   world->removeRigidBody(b.body.get());
   rb.node_ = nullptr;
   while (b.compound->getNumChildShapes() > 0)
@@ -332,7 +350,10 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
   else
     body.setMassProps(mass, inertia);
   body.updateInertiaTensor();
-  if (cleanPairs) CleanPairs(body);
+  if (cleanPairs) {
+    WakeTouching(body);
+    CleanPairs(body);
+  }
   PlaceBody(b);
 }
 
@@ -477,6 +498,7 @@ void World::Attach(ColliderNode& n, BodyNode* body) {
 
 void World::Detach(ColliderNode& n) {
   if (n.object) {
+    if (!n.trigger) WakeTouching(*n.object);
     world->removeCollisionObject(n.object.get());
     n.object.reset();
   }
@@ -522,6 +544,7 @@ void World::SyncCollider(ColliderNode& n) {
     return;
   }
   if (body == nullptr) {
+    WakeTouching(*n.object);
     n.object->setWorldTransform(ShapeFrame(n));
     world->updateSingleAabb(n.object.get());
     return;
@@ -541,7 +564,15 @@ void World::SyncCollider(ColliderNode& n) {
 // ---------------------------------------------------------------------------------------------
 // Step
 
+bool BodyNode::Finite(const Vec3f& v, const char* what) const {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::Error("Rigidbody on '{}': ignored a {} that is not finite",
+             rigidbody->GetGameObject().Name(), what);
+  return false;
+}
+
 void BodyNode::AddForce(const Vec3f& v, ForceApplyMode mode) {
+  if (!Finite(v, "force")) return;
   switch (mode) {
     case ForceApplyMode::Force:
       force += v;
@@ -562,6 +593,7 @@ void BodyNode::AddForce(const Vec3f& v, ForceApplyMode mode) {
 }
 
 void BodyNode::AddTorque(const Vec3f& v, ForceApplyMode mode) {
+  if (!Finite(v, "torque")) return;
   switch (mode) {
     case ForceApplyMode::Force:
       torque += v;
@@ -734,8 +766,9 @@ void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     detail::ColliderNode* n = c->Node();
     if (n == nullptr) continue;
     btCollisionObject* o = n->object ? n->object.get() : n->body ? n->body->body.get() : nullptr;
-    if (o != nullptr && o->getBroadphaseHandle() != nullptr)
-      impl_->world->refreshBroadphaseProxy(o);
+    if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
+    impl_->WakeTouching(*o);
+    impl_->world->refreshBroadphaseProxy(o);
   }
 }
 

@@ -1,12 +1,23 @@
 #include "platform/physics3d/rigidbody.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics3d/world_internal.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/log.hpp"
 #include "platform/scene/scene.hpp"
 
 namespace orbitkit {
+namespace {
+
+bool Finite(const Rigidbody& rb, const Vec3f& v, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::Error("Rigidbody on '{}': ignored a {} that is not finite", rb.GetGameObject().Name(), what);
+  return false;
+}
+
+}  // namespace
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
   t.Name("Rigidbody");
@@ -23,7 +34,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-  GetScene().System<PhysicsWorld3D>().Remove(*this);
+  if (node_) node_->world->owner.Remove(*this);
 }
 
 void Rigidbody::Mass(float mass) {
@@ -53,6 +64,7 @@ Vec3f Rigidbody::Velocity() const {
   return node_ ? detail::ToGlm(node_->body->getLinearVelocity()) : velocity_;
 }
 void Rigidbody::Velocity(const Vec3f& velocity) {
+  if (!Finite(*this, velocity, "velocity")) return;
   velocity_ = velocity;
   if (node_ == nullptr || isKinematic_) return;
   node_->body->setLinearVelocity(detail::ToBt(velocity));
@@ -62,6 +74,7 @@ Vec3f Rigidbody::AngularVelocity() const {
   return node_ ? detail::ToGlm(node_->body->getAngularVelocity()) : angularVelocity_;
 }
 void Rigidbody::AngularVelocity(const Vec3f& radiansPerSecond) {
+  if (!Finite(*this, radiansPerSecond, "angular velocity")) return;
   angularVelocity_ = radiansPerSecond;
   if (node_ == nullptr || isKinematic_) return;
   node_->body->setAngularVelocity(detail::ToBt(radiansPerSecond));
@@ -85,10 +98,12 @@ Vec3f Rigidbody::WorldCenterOfMass() const {
 }
 
 void Rigidbody::MovePosition(const Vec3f& position) {
-  if (node_) node_->movePosition = position;
+  if (node_ && Finite(*this, position, "position")) node_->movePosition = position;
 }
 void Rigidbody::MoveRotation(const Quatf& rotation) {
-  if (node_) node_->moveRotation = glm::normalize(rotation);
+  const Quatf q = glm::normalize(rotation);
+  if (!std::isfinite(q.w) || !Finite(*this, Vec3f(q.x, q.y, q.z), "rotation")) return;
+  if (node_) node_->moveRotation = q;
 }
 
 void Rigidbody::AddForce(const Vec3f& force, ForceApplyMode mode) {

@@ -85,6 +85,8 @@ struct BodyNode {
   btTransform ObjectPose() const { return body->getWorldTransform() * principal.inverse(); }
   void AddForce(const Vec3f& v, ForceApplyMode mode);
   void AddTorque(const Vec3f& v, ForceApplyMode mode);
+  // False (with an error in the log) when `v` has an infinite or NaN component.
+  bool Finite(const Vec3f& v, const char* what) const;
 };
 
 inline btVector3 ToBt(const Vec3f& v) {
@@ -203,6 +205,7 @@ class World {
   void AddObject(btCollisionObject& o, int group);
   void CleanPairs(btCollisionObject& o);
   void CleanAllPairs();
+  void WakeTouching(const btCollisionObject& o);
   int GroupMask(int group) const;
 
   // Filters.

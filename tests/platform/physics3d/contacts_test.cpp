@@ -105,6 +105,47 @@ TEST_F(ContactsTest, MomentsReachTheBodyObjectForAChildCollider) {
   EXPECT_NEAR(part.GetTransform().Position().y, 0.5f, 0.02f);
 }
 
+TEST_F(ContactsTest, EachColliderOfACompoundBodyReportsItsOwnTouch) {
+  Floor();
+  GameObject& body = Object("body", Vec3f(0, 0.6f, 0));
+  Rigidbody& rb = body.AddComponent<Rigidbody>();  // the body first, its parts after
+  for (float x : {-1.0f, 1.0f}) {
+    GameObject& part = Object(x < 0 ? "left" : "right");
+    part.GetTransform().SetParent(&body.GetTransform(), false);
+    part.GetTransform().LocalPosition(Vec3f(x, 0, 0));
+    part.AddComponent<BoxCollider>();
+    part.AddComponent<Listener>();
+  }
+  Step(30);
+  EXPECT_EQ(Sequence("left:").front(), "left:contact-begin:floor");
+  EXPECT_EQ(Sequence("right:").front(), "right:contact-begin:floor");
+  for (const char* name : {"left", "right"}) {
+    const Listener& l = *scene.Find(name)->GetComponent<Listener>();
+    ASSERT_EQ(l.begins.size(), 1u);
+    for (const Contact3D& c : l.begins[0].contacts) {
+      EXPECT_EQ(c.thisCollider->GetGameObject().Name(), name);
+      EXPECT_EQ(c.point.x < 0.0f, name[0] == 'l');
+    }
+  }
+  EXPECT_NEAR(rb.Position().y, 0.5f, 0.02f);
+}
+
+TEST_F(ContactsTest, RestingBodySleepsInContactAndWakesWhenItsSupportGoes) {
+  BoxCollider& floor = Floor();
+  Rigidbody& box = Body<BoxCollider>("box", Vec3f(0, 0.5f, 0));
+  box.GetGameObject().AddComponent<Listener>();
+  Step(200);
+  EXPECT_TRUE(box.IsSleeping());
+  EXPECT_EQ(Sequence("box:"),
+            (std::vector<std::string>{"box:contact-begin:floor", "box:contact-stay:floor"}));
+  EXPECT_EQ(log.back(), "box:contact-stay:floor");  // still reported while asleep
+  floor.Enabled(false);
+  Step(10);
+  EXPECT_FALSE(box.IsSleeping());
+  EXPECT_LT(box.Position().y, 0.3f);
+  EXPECT_EQ(log.back(), "box:contact-end:floor");
+}
+
 TEST_F(ContactsTest, IgnoredPairsPassThroughEachOtherFromTheNextStep) {
   BoxCollider& floor = Floor();
   Rigidbody& falling = Body<SphereCollider>("falling", Vec3f(0, 2, 0));

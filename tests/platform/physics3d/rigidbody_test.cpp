@@ -1,6 +1,9 @@
 // Bodies: force modes, torque, explosions, drag, limits and moves, stepped in a small scene.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/scene/log.hpp"
 #include "support/physics3d_scene.hpp"
 
 namespace orbitkit {
@@ -154,6 +157,20 @@ TEST_F(RigidbodyTest, BodyOutsideTheWorldKeepsItsVelocityAndDropsForces) {
   Step();
   ExpectNear(rb.Velocity(), Vec3f(1, 0, 0));
   ExpectNear(rb.Position(), Vec3f(0.02f, 0, 0));
+}
+
+TEST_F(RigidbodyTest, NonFiniteInputIsRefused) {
+  Rigidbody& rb = Ball();
+  LogCapture capture;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  rb.AddForce(Vec3f(nan, 0, 0));
+  rb.AddTorque(Vec3f(0, std::numeric_limits<float>::infinity(), 0));
+  rb.Velocity(Vec3f(0, 0, nan));
+  rb.MovePosition(Vec3f(nan));
+  Step();
+  EXPECT_EQ(capture.Count(LogLevel::Error, "not finite"), 4);
+  ExpectNear(rb.Velocity(), Vec3f(0.0f));
+  ExpectNear(rb.Position(), Vec3f(0.0f));
 }
 
 }  // namespace
