@@ -98,10 +98,6 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 
 }  // namespace
 
-int ColliderNode::Layer() const {
-  return collider->GetGameObject().Layer();
-}
-
 World::World(PhysicsWorld3D& owner_, Scene& scene_)
     : scene(scene_), owner(owner_), settings(scene_.GetEngine().Service<PhysicsSettings3D>()) {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
@@ -339,9 +335,11 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
       m = totalVolume > 0.0f ? mass * m / totalVolume : mass / static_cast<float>(masses.size());
     compound.calculatePrincipalAxisTransform(masses.data(), b.principal, inertia);
     const btTransform inv = b.principal.inverse();
-    for (int i = 0; i < compound.getNumChildShapes(); ++i)
-      compound.updateChildTransform(i, inv * b.colliders[static_cast<std::size_t>(i)]->offset,
-                                    false);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      ColliderNode& n = *b.colliders[static_cast<std::size_t>(i)];
+      n.childLocal = inv * n.offset;
+      compound.updateChildTransform(i, n.childLocal, false);
+    }
     compound.recalculateLocalAabb();
   }
   btRigidBody& body = *b.body;
@@ -364,7 +362,23 @@ void World::PlaceBody(BodyNode& b) {
   body.setInterpolationWorldTransform(pose);
   if (!b.Kinematic()) body.activate(true);
   if (body.getBroadphaseHandle() != nullptr) world->updateSingleAabb(&body);
+  PlaceSolids(b);
   PlaceTriggers(b);
+}
+
+void World::PlaceSolids(BodyNode& b) {
+  const btTransform& pose = b.body->getWorldTransform();
+  for (ColliderNode* n : b.colliders)
+    if (!n->trigger) Place(*n, pose * n->childLocal);
+}
+
+void World::Place(ColliderNode& n, const btTransform& frame) {
+  geometry::Shape& s = n.placed;
+  s = n.local;
+  s.center = ToGlm(frame.getOrigin());
+  if (s.kind == geometry::ShapeKind::Sphere) return;
+  s.rotation = ToGlm(frame.getRotation());
+  if (s.kind == geometry::ShapeKind::Capsule) s.axis = ToGlm(frame.getBasis() * ToBt(n.localAxis));
 }
 
 void World::PlaceTriggers(BodyNode& b) {
@@ -372,6 +386,7 @@ void World::PlaceTriggers(BodyNode& b) {
   for (ColliderNode* n : b.colliders) {
     if (!n->trigger || !n->object) continue;
     n->object->setWorldTransform(pose * n->offset);
+    Place(*n, n->object->getWorldTransform());
     world->updateSingleAabb(n->object.get());
   }
 }
@@ -428,6 +443,7 @@ void World::AddCollider(Collider& c) {
   auto owned = std::make_unique<ColliderNode>();
   ColliderNode& n = *owned;
   n.collider = &c;
+  n.ref = &c;
   n.world = this;
   n.transform = &c.GetTransform();
   if (freeIds.empty()) {
@@ -467,6 +483,7 @@ void World::ColliderChanged(Collider& c) {
 void World::Attach(ColliderNode& n, BodyNode* body) {
   n.body = body;
   n.trigger = n.collider->IsTrigger();
+  n.layer = n.collider->GetGameObject().Layer();
   BuildShape(n);
   if (body != nullptr && !n.trigger) {
     body->colliders.push_back(&n);
@@ -493,6 +510,7 @@ void World::Attach(ColliderNode& n, BodyNode* body) {
     o.setWorldTransform(ShapeFrame(n));
     group = n.trigger ? kGroupStaticTrigger : kGroupStatic;
   }
+  Place(n, o.getWorldTransform());
   AddObject(o, group);
 }
 
@@ -507,6 +525,20 @@ void World::Detach(ColliderNode& n) {
   if (body != nullptr) {
     std::erase(body->colliders, &n);
     if (!n.trigger) RebuildBody(*body, true);
+  }
+}
+
+void World::LayerChanged(Transform& t) {
+  auto it = watched.find(&t);
+  if (it == watched.end()) return;
+  const int layer = t.GetGameObject().Layer();
+  for (ColliderNode* n : it->second.colliders) {
+    n->layer = layer;
+    // Pairs are filtered when made: make them again (dropping contacts of the old layer).
+    btCollisionObject* o = n->object ? n->object.get() : n->body ? n->body->body.get() : nullptr;
+    if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
+    WakeTouching(*o);
+    world->refreshBroadphaseProxy(o);
   }
 }
 
@@ -546,6 +578,7 @@ void World::SyncCollider(ColliderNode& n) {
   if (body == nullptr) {
     WakeTouching(*n.object);
     n.object->setWorldTransform(ShapeFrame(n));
+    Place(n, n.object->getWorldTransform());
     world->updateSingleAabb(n.object.get());
     return;
   }
@@ -554,6 +587,7 @@ void World::SyncCollider(ColliderNode& n) {
   n.offset = offset;
   if (n.trigger) {
     n.object->setWorldTransform(body->ObjectPose() * n.offset);
+    Place(n, n.object->getWorldTransform());
     world->updateSingleAabb(n.object.get());
   } else {
     body->massDirty = true;  // the centre of mass moves with it
@@ -676,6 +710,7 @@ void World::WriteBack() {
     const btTransform pose = b.ObjectPose();
     b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose.getOrigin()),
                                   ToGlm(pose.getRotation()));
+    PlaceSolids(b);
     PlaceTriggers(b);
   }
 }
@@ -726,6 +761,10 @@ void PhysicsWorld3D::TransformChanged(Transform& transform) {
     n->dirty = true;
     impl_->dirtyColliders.push_back(n);
   }
+}
+
+void PhysicsWorld3D::LayerChanged(Transform& transform) {
+  impl_->LayerChanged(transform);
 }
 
 void PhysicsWorld3D::Sync() {

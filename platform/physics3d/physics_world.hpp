@@ -51,6 +51,7 @@ class PhysicsWorld3D final : public SceneSystem, public TransformWatcher {
   void DispatchOverlaps() override;
   void DispatchContacts() override;
   void TransformChanged(Transform& transform) override;
+  void LayerChanged(Transform& transform) override;
 
   // Queries (see physics.hpp for their rules). The span forms return the count written.
   void OverlapSphere(const Vec3f& center, float radius, LayerBits mask, QueryTriggerInteraction q,

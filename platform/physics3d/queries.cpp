@@ -36,15 +36,15 @@ void SortByDistance(std::vector<RayHit3D>& hits) {
 // Writes hits into a vector or a span.
 struct VectorSink {
   std::vector<Ref<Collider>>& out;
-  bool Add(Collider* c) {
-    out.emplace_back(c);
+  bool Add(const Ref<Collider>& c) {
+    out.push_back(c);
     return true;
   }
 };
 struct SpanSink {
   std::span<Ref<Collider>> out;
   std::size_t count = 0;
-  bool Add(Collider* c) {
+  bool Add(const Ref<Collider>& c) {
     if (count >= out.size()) return false;
     out[count++] = c;
     return true;
@@ -66,28 +66,15 @@ bool World::Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteracti
          (q == QueryTriggerInteraction::UseGlobal && settings.QueriesHitTriggers());
 }
 
-geometry::Shape World::WorldShape(const ColliderNode& n, const btTransform& frame) const {
-  geometry::Shape s = n.local;
-  s.center = ToGlm(frame.getOrigin());
-  if (s.kind != geometry::ShapeKind::Sphere) {
-    s.rotation = ToGlm(frame.getRotation());
-    if (s.kind == geometry::ShapeKind::Capsule)
-      s.axis = ToGlm(frame.getBasis() * ToBt(n.localAxis));
-  }
-  return s;
-}
-
 template <class F>
 void World::ForEachCollider(const btCollisionObject& o, F&& f) {
+  // A body's solid colliders are its compound's children; its triggers have their own objects.
   if (o.getUserIndex() == kBodyObject) {
     const auto& b = *static_cast<const BodyNode*>(o.getUserPointer());
-    const btCompoundShape& compound = *b.compound;
-    const btTransform& w = o.getWorldTransform();
-    for (int i = 0; i < compound.getNumChildShapes(); ++i)
-      if (ColliderNode* n = NodeOf(compound.getChildShape(i)))
-        f(*n, w * compound.getChildTransform(i));
+    for (ColliderNode* n : b.colliders)
+      if (!n->trigger) f(*n);
   } else if (o.getUserIndex() == kColliderObject) {
-    f(*static_cast<ColliderNode*>(o.getUserPointer()), o.getWorldTransform());
+    f(*static_cast<ColliderNode*>(o.getUserPointer()));
   }
 }
 
@@ -152,9 +139,9 @@ void OverlapSphereInto(detail::World& w, const Vec3f& center, float radius, Laye
   const float r = std::max(radius, 0.0f);
   bool full = false;
   w.ForEachInBox(center - Vec3f(r), center + Vec3f(r), [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n, const btTransform& frame) {
+    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
-      if (geometry::OverlapsSphere(w.WorldShape(n, frame), center, r)) full = !sink.Add(n.collider);
+      if (geometry::OverlapsSphere(n.placed, center, r)) full = !sink.Add(n.ref);
     });
   });
 }
@@ -172,9 +159,9 @@ void OverlapBoxInto(detail::World& w, const Vec3f& center, const Vec3f& halfExte
   bool full = false;
   bool boxShapeReady = false;
   w.ForEachInBox(bounds.Min(), bounds.Max(), [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n, const btTransform& frame) {
+    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
-      const geometry::Shape s = w.WorldShape(n, frame);
+      const geometry::Shape s = n.placed;
       bool hit;
       if (s.kind == geometry::ShapeKind::Capsule) {
         if (!boxShapeReady) {
@@ -182,11 +169,12 @@ void OverlapBoxInto(detail::World& w, const Vec3f& center, const Vec3f& halfExte
           boxShapeReady = true;
         }
         hit = geometry::Contains(s, box.center) || geometry::Contains(box, s.center) ||
-              w.GjkOverlap(*w.queryBox, detail::ToBt(box.center, box.rotation), *n.shape, frame);
+              w.GjkOverlap(*w.queryBox, detail::ToBt(box.center, box.rotation), *n.shape,
+                           detail::World::FrameOf(n));
       } else {
         hit = geometry::OverlapsBox(s, box.center, box.halfExtents, box.rotation);
       }
-      if (hit) full = !sink.Add(n.collider);
+      if (hit) full = !sink.Add(n.ref);
     });
   });
 }
@@ -200,14 +188,14 @@ void RaycastAllInto(detail::World& w, const Vec3f& origin, const Vec3f& directio
   const float length = detail::CastLength(maxDistance);
   if (length < 0.0f || !detail::Normalise(direction, dir)) return;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n, const btTransform& frame) {
+    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
-      const geometry::Shape s = w.WorldShape(n, frame);
+      const geometry::Shape s = n.placed;
       geometry::RayHit h;
       if (geometry::Contains(s, origin))
-        w.hits.push_back(RayHit3D{origin, -dir, 0.0f, Ref<Collider>(n.collider)});
+        w.hits.push_back(RayHit3D{origin, -dir, 0.0f, n.ref});
       else if (geometry::Raycast(s, origin, dir, length, h))
-        w.hits.push_back(RayHit3D{h.point, h.normal, h.distance, Ref<Collider>(n.collider)});
+        w.hits.push_back(RayHit3D{h.point, h.normal, h.distance, n.ref});
     });
   });
   detail::SortByDistance(w.hits);
@@ -235,10 +223,10 @@ void CapsuleCastInto(detail::World& w, const Vec3f& p1, const Vec3f& p2, float r
   const btTransform to = detail::ToBt(mid + travel, turn);
   w.ForEachInBox(
       glm::min(lo, lo + travel), glm::max(hi, hi + travel), [&](const btCollisionObject& o) {
-        detail::World::ForEachCollider(o, [&](detail::ColliderNode& n, const btTransform& frame) {
+        detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
           if (!w.Accepts(n, mask, q)) return;
-          const geometry::Shape s = w.WorldShape(n, frame);
-          const Ref<Collider> collider(n.collider);
+          const geometry::Shape s = n.placed;
+          const Ref<Collider>& collider = n.ref;
           float sc = 0.0f;
           float tc = 0.0f;
           if (s.kind == geometry::ShapeKind::Sphere) {
@@ -270,6 +258,7 @@ void CapsuleCastInto(detail::World& w, const Vec3f& p1, const Vec3f& p2, float r
             w.queryCapsule.emplace(r, spanLength);
             capsuleReady = true;
           }
+          const btTransform frame = detail::World::FrameOf(n);
           if (s.kind == geometry::ShapeKind::Box &&
               (geometry::Contains(s, mid) ||
                w.GjkOverlap(*w.queryCapsule, from, *n.shape, frame))) {
@@ -344,10 +333,10 @@ bool PhysicsWorld3D::Raycast(const Vec3f& origin, const Vec3f& direction, float 
   geometry::RayHit best;
   detail::ColliderNode* bestNode = nullptr;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n, const btTransform& frame) {
+    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
       geometry::RayHit h;
-      if (!geometry::Raycast(w.WorldShape(n, frame), origin, dir, length, h)) return;
+      if (!geometry::Raycast(n.placed, origin, dir, length, h)) return;
       if (found && h.distance >= best.distance) return;
       found = true;
       best = h;
@@ -355,7 +344,7 @@ bool PhysicsWorld3D::Raycast(const Vec3f& origin, const Vec3f& direction, float 
     });
   });
   if (!found) return false;
-  hit = RayHit3D{best.point, best.normal, best.distance, Ref<Collider>(bestNode->collider)};
+  hit = RayHit3D{best.point, best.normal, best.distance, bestNode->ref};
   return true;
 }
 

@@ -39,25 +39,31 @@ enum Group : int {
 };
 
 struct ColliderNode {
+  // What queries read first, together.
+  geometry::Shape placed;  // in the world as simulated now (kept by World::Place)
+  geometry::Shape local;   // shape in its own frame (centre 0, identity rotation)
+  bool trigger = false;
+  int layer = 0;  // the object's layer (kept up to date by LayerChanged)
+  Ref<Collider> ref;
+  // The shape frame in the body's centre-of-mass frame (solid body colliders: their compound
+  // child transform), and in the body object's frame (all body colliders).
+  btTransform childLocal = btTransform::getIdentity();
+  btTransform offset = btTransform::getIdentity();
+
   Collider* collider = nullptr;
   World* world = nullptr;
   Transform* transform = nullptr;
   int id = -1;               // index in World::nodesById_; stored in contact points
   BodyNode* body = nullptr;  // none: static
-  bool trigger = false;
   bool dirty = false;
-  int ignoreCount = 0;  // ignore entries naming this collider
   std::unique_ptr<btConvexShape> shape;
-  geometry::Shape local;              // shape in its own frame (centre 0, identity rotation)
   Vec3f localAxis{0.0f, 1.0f, 0.0f};  // capsule axis in the shape frame
   Vec3f scale{1.0f};                  // lossy scale the shape was built with
-  // The shape frame in the body object's frame (body colliders).
-  btTransform offset = btTransform::getIdentity();
   // Own collision object: static colliders and body triggers. Solid body colliders are
   // children of the body's compound instead.
   std::unique_ptr<btCollisionObject> object;
 
-  int Layer() const;
+  int Layer() const { return layer; }
 };
 
 struct BodyNode {
@@ -199,6 +205,7 @@ class World {
   btTransform OffsetInBody(const ColliderNode& n, const BodyNode& b) const;
   void Watch(Transform& t, BodyNode* b, ColliderNode* n);
   void Unwatch(Transform& t, BodyNode* b, ColliderNode* n);
+  void LayerChanged(Transform& t);
   void MarkDirty(BodyNode& b);
   void Sync();
   void SyncCollider(ColliderNode& n);
@@ -221,7 +228,12 @@ class World {
 
   // Queries.
   bool Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteraction q) const;
-  geometry::Shape WorldShape(const ColliderNode& n, const btTransform& frame) const;
+  // Records the collider's world shape for queries, its shape frame being `frame`.
+  static void Place(ColliderNode& n, const btTransform& frame);
+  static btTransform FrameOf(const ColliderNode& n) {
+    return ToBt(n.placed.center, n.placed.rotation);
+  }
+  void PlaceSolids(BodyNode& b);
   template <class F>
   void ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f);
   template <class F>
