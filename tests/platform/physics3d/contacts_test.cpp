@@ -181,6 +181,12 @@ TEST_F(ContactsTest, LayerMatrixStopsContacts) {
   lander.GetGameObject().Layer(4);
   Step(40);
   EXPECT_NEAR(lander.Position().y, 0.5f, 0.02f);
+  // Moving a resting body to an ignored layer drops it through at once.
+  Physics::IgnoreLayerCollision(3, 5);
+  lander.GetGameObject().Layer(5);
+  EXPECT_EQ(Physics::OverlapSphere(lander.Position(), 0.1f, 1 << 5).size(), 1u);
+  Step(20);
+  EXPECT_LT(lander.Position().y, 0.0f);
 }
 
 TEST_F(ContactsTest, TriggerRaisesOverlapsAndPushesNothing) {
