@@ -260,8 +260,10 @@ void World::AddBody(Rigidbody& rb) {
     Detach(*n);
     Attach(*n, &b);
   }
-  b.body->setLinearVelocity(ToBt(rb.velocity_));
-  b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
+  if (!rb.IsKinematic()) {
+    b.body->setLinearVelocity(ToBt(rb.velocity_));
+    b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
+  }
 }
 
 void World::RemoveBody(Rigidbody& rb) {
