@@ -649,7 +649,7 @@ void BodyNode::AddTorque(const Vec3f& v, ForceApplyMode mode) {
   forcesPending = true;
 }
 
-void World::ApplyPending(BodyNode& b, float dt) {
+void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
   btRigidBody& body = *b.body;
   const Rigidbody& rb = *b.rigidbody;
   if (b.movePosition || b.moveRotation) {
@@ -686,13 +686,20 @@ void World::ApplyPending(BodyNode& b, float dt) {
     b.force = b.impulse = b.velocityChange = b.acceleration = Vec3f(0.0f);
     b.torque = b.angularImpulse = b.angularVelocityChange = b.angularAcceleration = Vec3f(0.0f);
   }
-  body.setGravity(rb.UseGravity() ? ToBt(settings.Gravity()) : btVector3(0, 0, 0));
-  // Bullet scales velocity by (1 - d)^dt; pick d so that a step scales by 1 / (1 + drag dt).
-  auto damping = [dt](float drag) {
-    return drag <= 0.0f ? 0.0f : 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
-  };
-  body.setDamping(damping(rb.Drag()), damping(rb.AngularDrag()));
   b.preStepVelocity = ToGlm(body.getLinearVelocity());
+  // A sleeping body is woken by whatever changes it (its gravity switch included).
+  if (!body.isActive() && !gravityChanged) return;
+  body.setGravity(rb.UseGravity() ? ToBt(settings.Gravity()) : btVector3(0, 0, 0));
+  if (rb.Drag() != b.dampedDrag || rb.AngularDrag() != b.dampedAngularDrag || dt != b.dampedDt) {
+    // Bullet scales velocity by (1 - d)^dt; pick d so that a step scales by 1 / (1 + drag dt).
+    auto damping = [dt](float drag) {
+      return drag <= 0.0f ? 0.0f : 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+    };
+    body.setDamping(damping(rb.Drag()), damping(rb.AngularDrag()));
+    b.dampedDrag = rb.Drag();
+    b.dampedAngularDrag = rb.AngularDrag();
+    b.dampedDt = dt;
+  }
 }
 
 void World::WriteBack() {
@@ -719,8 +726,10 @@ void World::WriteBack() {
 
 void World::Simulate(float dt) {
   Sync();
+  const bool gravityChanged = settings.Gravity() != gravity;
+  gravity = settings.Gravity();
   for (const auto& b : bodies)
-    ApplyPending(*b, dt);
+    ApplyPending(*b, dt, gravityChanged);
   world->stepSimulation(dt, 0, dt);
   WriteBack();
   CollectPairs();

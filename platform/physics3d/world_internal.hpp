@@ -79,6 +79,7 @@ struct BodyNode {
   bool listed = false;  // in World::dirtyBodies_
   bool kinematicMoved = false;
   Vec3f preStepVelocity{0.0f};
+  float dampedDt = -1.0f, dampedDrag = 0.0f, dampedAngularDrag = 0.0f;  // damping as set
   // Pending until the next step.
   Vec3f force{0.0f}, impulse{0.0f}, velocityChange{0.0f}, acceleration{0.0f};
   Vec3f torque{0.0f}, angularImpulse{0.0f}, angularVelocityChange{0.0f}, angularAcceleration{0.0f};
@@ -171,6 +172,7 @@ class World {
   std::vector<ColliderNode*> dirtyColliders;
   std::vector<BodyNode*> dirtyBodies;
   std::uint64_t matrixRevision = 0;
+  Vec3f gravity{0.0f};                               // as last given to the bodies
   std::unordered_set<PairKey, PairKeyHash> ignored;  // trigger flag unused
 
   // Contacts.
@@ -221,7 +223,7 @@ class World {
 
   // Step.
   void Simulate(float dt);
-  void ApplyPending(BodyNode& b, float dt);
+  void ApplyPending(BodyNode& b, float dt, bool gravityChanged);
   void WriteBack();
   void CollectPairs();
   void Dispatch(std::vector<PairEvent>& events);
