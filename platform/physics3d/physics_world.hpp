@@ -20,6 +20,12 @@
 // pairs overlap likewise. Pairs between two static colliders (or a static and a kinematic one)
 // are never considered, triggers excepted: a trigger pairs with anything that has a body, and a
 // body's trigger with static colliders too. Colliders of one body never pair with each other.
+// Filters (layer matrix, ignored pairs, an object's layer) apply from the next step; changing
+// one drops the cached contacts it concerns, and bodies resting on something that goes away or
+// stops touching them wake up.
+//
+// An end moment is raised only while both colliders still exist; its report has no contact
+// points. A body's trigger colliders follow it but take no part in its mass.
 
 #include <memory>
 #include <span>
