@@ -120,6 +120,25 @@ TEST_F(SyncTest, InstantiatedBodiesKeepTheirStoredSettings) {
   EXPECT_EQ(Physics::World().BodyCount(), 2u);
 }
 
+TEST_F(SyncTest, SettingsOutliveASceneAndTheNewSceneGetsItsOwnWorld) {
+  Floor();
+  Body<BoxCollider>("box", Vec3f(0, 2, 0));
+  Physics::Gravity(Vec3f(0, -1, 0));
+  Physics::QueriesHitTriggers(false);
+  Physics::IgnoreLayerCollision(1, 2);
+  Step(5);
+  Scene& next = engine.NewScene("next");
+  EXPECT_EQ(Physics::Gravity(), Vec3f(0, -1, 0));
+  EXPECT_FALSE(Physics::QueriesHitTriggers());
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(2, 1));
+  EXPECT_EQ(Physics::World().BodyCount(), 0u);
+  GameObject& o = next.CreateGameObject("ball");
+  o.AddComponent<SphereCollider>();
+  Rigidbody& rb = o.AddComponent<Rigidbody>();
+  Step();
+  EXPECT_NEAR(rb.Velocity().y, -0.02f, 1e-5f);
+}
+
 TEST_F(SyncTest, TypesAreRegisteredForSceneFiles) {
   RegisterPhysics3DTypes();
   for (const char* name :
