@@ -34,7 +34,9 @@ void GameObject::Tag(std::string tag) {
 void GameObject::Layer(int layer) {
   if (layer < 0 || layer > 31)
     throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..31");
+  if (layer_ == layer) return;
   layer_ = layer;
+  scene_->NotifyLayerChanged(*transform_);
 }
 
 void GameObject::SetActive(bool active) {

@@ -27,7 +27,8 @@ class GameObject final : public Object {
   const std::string& Tag() const { return tag_; }
   void Tag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
-  // Physics layer 0..31 (out of range throws std::out_of_range).
+  // Physics layer 0..31 (out of range throws std::out_of_range). A change is told to the
+  // watchers of the object's transform (TransformWatcher::LayerChanged).
   int Layer() const { return layer_; }
   void Layer(int layer);
 

@@ -420,6 +420,13 @@ void Scene::NotifyTransformChanged(Transform& transform, std::uint8_t bits) {
       if (TransformWatcher* w = watchers_[bit]) w->TransformChanged(transform);
 }
 
+void Scene::NotifyLayerChanged(Transform& transform) {
+  const std::uint8_t bits = transform.WatchBits();
+  for (std::size_t bit = 0; bit < watchers_.size(); ++bit)
+    if ((bits >> bit) & 1u)
+      if (TransformWatcher* w = watchers_[bit]) w->LayerChanged(transform);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Moments
 

@@ -122,6 +122,7 @@ class Scene {
 
   // Engine internals used by GameObject and Transform.
   void NotifyTransformChanged(Transform& transform, std::uint8_t bits);
+  void NotifyLayerChanged(Transform& transform);
   void OrderChanged() { orderDirty_ = true; }
   void UpdateActivity(GameObject& object);
   void Activate(Component& component);

@@ -27,11 +27,13 @@ class SceneSystem {
   virtual void AfterFrameMoments() {}
 };
 
-// Told when the world pose of a watched transform changes (see Transform::WatchBits).
+// Told when the world pose of a watched transform changes (see Transform::WatchBits), and when
+// the layer of that transform's object changes.
 class TransformWatcher {
  public:
   virtual ~TransformWatcher() = default;
   virtual void TransformChanged(Transform& transform) = 0;
+  virtual void LayerChanged(Transform& /*transform*/) {}
 };
 
 }  // namespace orbitkit

@@ -108,5 +108,31 @@ TEST_F(TransformTest, LocalRotationUnderARotatedParent) {
   ExpectNear(child.LocalEulerAngles(), {0, 270, 0}, 1e-3f);
 }
 
+TEST_F(TransformTest, WatchersHearOfPoseAndLayerChangesOfTheirBitOnly) {
+  struct Counter : TransformWatcher {
+    int poses = 0, layers = 0;
+    void TransformChanged(Transform&) override { ++poses; }
+    void LayerChanged(Transform&) override { ++layers; }
+  } watcher;
+  scene.SetTransformWatcher(2, &watcher);
+  Transform& watched = Make("watched");
+  Transform& child = Make("child");
+  child.SetParent(&watched);
+  watched.WatchBits(1u << 2);
+  child.WatchBits(1u << 2);
+  Transform& other = Make("other");
+  watched.Position({1, 0, 0});  // the child's world pose changes too
+  EXPECT_EQ(watcher.poses, 2);
+  watched.SetWorldPoseFrom(1u << 2, {2, 0, 0}, Quatf());  // the source isn't told
+  EXPECT_EQ(watcher.poses, 2);
+  other.Position({1, 0, 0});
+  watched.GetGameObject().Layer(3);
+  watched.GetGameObject().Layer(3);  // unchanged: no news
+  other.GetGameObject().Layer(3);
+  EXPECT_EQ(watcher.layers, 1);
+  EXPECT_EQ(watcher.poses, 2);
+  scene.SetTransformWatcher(2, nullptr);
+}
+
 }  // namespace
 }  // namespace orbitkit

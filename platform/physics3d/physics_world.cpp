@@ -1,0 +1,838 @@
+#include "platform/physics3d/physics_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include "platform/physics3d/world_internal.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/scene/log.hpp"
+
+namespace orbitkit {
+namespace detail {
+namespace {
+
+constexpr int kAllGroups =
+    kGroupStatic | kGroupStaticTrigger | kGroupDynamic | kGroupKinematic | kGroupBodyTrigger;
+// Below Bullet's default (0.8 m/s, 1 rad/s) so slow bodies don't freeze in mid-motion.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+
+BodyNode* BodyOfObject(const btCollisionObject* o) {
+  if (o->getUserIndex() == kBodyObject) return static_cast<BodyNode*>(o->getUserPointer());
+  if (o->getUserIndex() == kColliderObject)
+    return static_cast<ColliderNode*>(o->getUserPointer())->body;
+  return nullptr;
+}
+
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(World& world) : world_(world) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+        (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0)
+      return false;
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    BodyNode* b0 = BodyOfObject(o0);
+    if (b0 != nullptr && b0 == BodyOfObject(o1)) return false;
+    if (o0->getUserIndex() == kColliderObject && o1->getUserIndex() == kColliderObject)
+      return world_.Pairable(*static_cast<const ColliderNode*>(o0->getUserPointer()),
+                             *static_cast<const ColliderNode*>(o1->getUserPointer()));
+    return true;
+  }
+
+ private:
+  World& world_;
+};
+
+// Children of compound bodies are filtered here, per collider pair, every step.
+bool ChildShapePair(const btCollisionShape* s0, const btCollisionShape* s1) {
+  const ColliderNode* a = NodeOf(s0);
+  const ColliderNode* b = NodeOf(s1);
+  if (a == nullptr || b == nullptr || a->world != b->world) return true;
+  return a->world->Pairable(*a, *b);
+}
+
+float FrictionOf(const ColliderNode* n) {
+  const PhysicsMaterial* m = n ? n->collider->SharedMaterial().Get() : nullptr;
+  return m ? m->DynamicFriction() : PhysicsMaterial::kDefaultFriction;
+}
+float BouncinessOf(const ColliderNode* n) {
+  const PhysicsMaterial* m = n ? n->collider->SharedMaterial().Get() : nullptr;
+  return m ? m->Bounciness() : PhysicsMaterial::kDefaultBounciness;
+}
+
+// Names the two colliders of every contact point (in its index fields) and combines their
+// materials. Bullet calls it for each point it adds or refreshes.
+bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                  const btCollisionObjectWrapper* w1, int, int) {
+  const ColliderNode* a = NodeOf(w0->getCollisionShape());
+  const ColliderNode* b = NodeOf(w1->getCollisionShape());
+  cp.m_index0 = a ? a->id : -1;
+  cp.m_index1 = b ? b->id : -1;
+  cp.m_combinedFriction = 0.5f * (FrictionOf(a) + FrictionOf(b));
+  cp.m_combinedRestitution = 0.5f * (BouncinessOf(a) + BouncinessOf(b));
+  return true;
+}
+
+float Volume(const geometry::Shape& s) {
+  constexpr float kPi = 3.14159265f;
+  switch (s.kind) {
+    case geometry::ShapeKind::Sphere:
+      return 4.0f / 3.0f * kPi * s.radius * s.radius * s.radius;
+    case geometry::ShapeKind::Box:
+      return 8.0f * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
+    case geometry::ShapeKind::Capsule:
+      return kPi * s.radius * s.radius * (2.0f * s.halfHeight + 4.0f / 3.0f * s.radius);
+  }
+  return 0.0f;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+         std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-7f;
+}
+
+}  // namespace
+
+World::World(PhysicsWorld3D& owner_, Scene& scene_)
+    : scene(scene_), owner(owner_), settings(scene_.GetEngine().Service<PhysicsSettings3D>()) {
+  configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                    solver.get(), configuration.get());
+  world->setGravity(btVector3(0, 0, 0));  // each body gets its own (the gravity switch)
+  world->setForceUpdateAllAabbs(false);   // static objects update their bounds when moved
+  filter = std::make_unique<PairFilter>(*this);
+  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+  // Process-wide hooks; they find their world through the shapes' records.
+  gContactAddedCallback = &ContactAdded;
+  gCompoundChildShapePairCallback = &ChildShapePair;
+  gCompoundCompoundChildShapePairCallback = &ChildShapePair;
+  matrixRevision = settings.MatrixRevision();
+}
+
+World::~World() {
+  // Components have left already (the scene destroys objects before systems); drop leftovers.
+  for (auto& n : colliders) {
+    if (n->object) world->removeCollisionObject(n->object.get());
+    n->collider->node_ = nullptr;
+  }
+  for (auto& b : bodies) {
+    world->removeRigidBody(b->body.get());
+    b->rigidbody->node_ = nullptr;
+  }
+}
+
+int World::GroupMask(int group) const {
+  switch (group) {
+    case kGroupStatic:
+      return kGroupDynamic | kGroupBodyTrigger;
+    case kGroupStaticTrigger:
+      return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger;
+    case kGroupKinematic:
+      return kGroupDynamic | kGroupStaticTrigger | kGroupBodyTrigger;
+    default:
+      return kAllGroups;
+  }
+}
+
+void World::AddObject(btCollisionObject& o, int group) {
+  if (auto* rb = btRigidBody::upcast(&o))
+    world->addRigidBody(rb, group, GroupMask(group));
+  else
+    world->addCollisionObject(&o, group, GroupMask(group));
+}
+
+void World::CleanPairs(btCollisionObject& o) {
+  if (o.getBroadphaseHandle() == nullptr) return;
+  broadphase->getOverlappingPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(),
+                                                             dispatcher.get());
+}
+
+void World::CleanAllPairs() {
+  // New proxies: every pair is made afresh and filtered again.
+  btCollisionObjectArray& objects = world->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (auto* rb = btRigidBody::upcast(objects[i]); rb && !rb->isStaticOrKinematicObject())
+      rb->activate(true);
+    world->refreshBroadphaseProxy(objects[i]);
+  }
+}
+
+void World::WakeTouching(const btCollisionObject& o) {
+  // Bullet leaves a sleeping body where it is when what held it goes away.
+  const int count = dispatcher->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold& m = *dispatcher->getManifoldByIndexInternal(i);
+    if (m.getBody0() != &o && m.getBody1() != &o) continue;
+    for (const btCollisionObject* side : {m.getBody0(), m.getBody1()})
+      if (auto* rb = btRigidBody::upcast(const_cast<btCollisionObject*>(side));
+          rb != nullptr && !rb->isStaticOrKinematicObject())
+        rb->activate(true);
+  }
+}
+
+bool World::Pairable(const ColliderNode& a, const ColliderNode& b) const {
+  if (a.body != nullptr && a.body == b.body) return false;
+  if (!settings.LayersCollide(a.Layer(), b.Layer())) return false;
+  if (!ignored.empty() &&
+      ignored.count(KeyOf(Ref<Collider>(a.collider), Ref<Collider>(b.collider), false)) != 0)
+    return false;
+  return true;
+}
+
+PairKey World::KeyOf(const Ref<Collider>& a, const Ref<Collider>& b, bool trigger) {
+  auto pack = [](ObjectKey k) { return (std::uint64_t{k.slot} << 32) | k.generation; };
+  const std::uint64_t ka = pack(a.Key());
+  const std::uint64_t kb = pack(b.Key());
+  return PairKey{std::min(ka, kb), std::max(ka, kb), trigger};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Watching transforms
+
+void World::Watch(Transform& t, BodyNode* b, ColliderNode* n) {
+  auto& w = watched[&t];
+  if (b != nullptr) w.body = b;
+  if (n != nullptr) w.colliders.push_back(n);
+  t.WatchBits(t.WatchBits() | PhysicsWorld3D::kWatchBit);
+}
+
+void World::Unwatch(Transform& t, BodyNode* b, ColliderNode* n) {
+  auto it = watched.find(&t);
+  if (it == watched.end()) return;
+  if (b != nullptr && it->second.body == b) it->second.body = nullptr;
+  if (n != nullptr) std::erase(it->second.colliders, n);
+  if (it->second.body == nullptr && it->second.colliders.empty()) {
+    watched.erase(it);
+    t.WatchBits(t.WatchBits() & ~PhysicsWorld3D::kWatchBit);
+  }
+}
+
+void World::MarkDirty(BodyNode& b) {
+  if (b.listed) return;
+  b.listed = true;
+  dirtyBodies.push_back(&b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bodies
+
+BodyNode* World::FindBody(const Collider& c) const {
+  for (const Transform* t = &c.GetTransform(); t != nullptr; t = t->Parent()) {
+    const GameObject& o = t->GetGameObject();
+    for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+      if (auto* rb = dynamic_cast<Rigidbody*>(&o.ComponentAt(i)); rb != nullptr && rb->node_)
+        return rb->node_;
+  }
+  return nullptr;
+}
+
+void World::AddBody(Rigidbody& rb) {
+  auto owned = std::make_unique<BodyNode>();
+  BodyNode& b = *owned;
+  b.rigidbody = &rb;
+  b.world = this;
+  b.transform = &rb.GetTransform();
+  b.compound = std::make_unique<btCompoundShape>(true, 0);
+  btRigidBody::btRigidBodyConstructionInfo info(rb.Mass(), nullptr, b.compound.get(),
+                                                btVector3(1, 1, 1));
+  b.body = std::make_unique<btRigidBody>(info);
+  b.body->setUserPointer(&b);
+  b.body->setUserIndex(kBodyObject);
+  b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  b.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+  bodies.push_back(std::move(owned));
+  rb.node_ = &b;
+  Watch(*b.transform, &b, nullptr);
+  RebuildBody(b, false);
+  BodySettingsChanged(b);  // flags, mass and the world's groups
+  // Colliders below that now belong to this body move over from where they were.
+  for (const Ref<Collider>& c : rb.GetGameObject().GetComponentsInChildren<Collider>(false)) {
+    ColliderNode* n = c->node_;
+    if (n == nullptr || n->body == &b || FindBody(*c) != &b) continue;
+    Detach(*n);
+    Attach(*n, &b);
+  }
+  if (!rb.IsKinematic()) {
+    b.body->setLinearVelocity(ToBt(rb.velocity_));
+    b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
+  }
+}
+
+void World::RemoveBody(Rigidbody& rb) {
+  BodyNode* bp = rb.node_;
+  if (bp == nullptr) return;
+  BodyNode& b = *bp;
+  rb.velocity_ = ToGlm(b.body->getLinearVelocity());
+  rb.angularVelocity_ = ToGlm(b.body->getAngularVelocity());
+  WakeTouching(*b.body);
+  world->removeRigidBody(b.body.get());
+  rb.node_ = nullptr;
+  while (b.compound->getNumChildShapes() > 0)
+    b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+  // Its colliders become static or join a body further up.
+  const std::vector<ColliderNode*> moved = std::move(b.colliders);
+  b.colliders.clear();
+  for (ColliderNode* n : moved) {
+    if (n->object) {
+      world->removeCollisionObject(n->object.get());
+      n->object.reset();
+    }
+    n->body = nullptr;
+    Attach(*n, FindBody(*n->collider));
+  }
+  Unwatch(*b.transform, &b, nullptr);
+  if (b.listed) std::erase(dirtyBodies, &b);
+  std::erase_if(bodies, [&](const auto& p) { return p.get() == &b; });
+}
+
+void World::BodySettingsChanged(BodyNode& b) {
+  btRigidBody& body = *b.body;
+  const bool inWorld = body.getBroadphaseHandle() != nullptr;
+  if (inWorld) world->removeRigidBody(&body);
+  const bool kinematic = b.Kinematic();
+  int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  flags = kinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT)
+                    : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+  body.setCollisionFlags(flags);
+  RebuildBody(b, false);
+  if (kinematic) {
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
+  }
+  AddObject(body, kinematic ? kGroupKinematic : kGroupDynamic);
+}
+
+void World::RebuildBody(BodyNode& b, bool cleanPairs) {
+  btCompoundShape& compound = *b.compound;
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  std::stable_partition(b.colliders.begin(), b.colliders.end(),
+                        [](const ColliderNode* n) { return !n->trigger; });
+  std::vector<btScalar> masses;
+  float totalVolume = 0.0f;
+  for (ColliderNode* n : b.colliders) {
+    if (n->trigger) break;
+    n->offset = OffsetInBody(*n, b);
+    compound.addChildShape(n->offset, n->shape.get());
+    masses.push_back(Volume(n->local));
+    totalVolume += masses.back();
+  }
+  const float mass = b.rigidbody->Mass();
+  btVector3 inertia(mass, mass, mass);  // no solid collider: a unit tensor scaled by the mass
+  b.principal.setIdentity();
+  if (!masses.empty()) {
+    for (btScalar& m : masses)
+      m = totalVolume > 0.0f ? mass * m / totalVolume : mass / static_cast<float>(masses.size());
+    compound.calculatePrincipalAxisTransform(masses.data(), b.principal, inertia);
+    const btTransform inv = b.principal.inverse();
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      ColliderNode& n = *b.colliders[static_cast<std::size_t>(i)];
+      n.childLocal = inv * n.offset;
+      compound.updateChildTransform(i, n.childLocal, false);
+    }
+    compound.recalculateLocalAabb();
+  }
+  btRigidBody& body = *b.body;
+  if (b.Kinematic())
+    body.setMassProps(0, btVector3(0, 0, 0));
+  else
+    body.setMassProps(mass, inertia);
+  body.updateInertiaTensor();
+  if (cleanPairs) {
+    WakeTouching(body);
+    CleanPairs(body);
+  }
+  PlaceBody(b);
+}
+
+void World::PlaceBody(BodyNode& b) {
+  const btTransform pose = ToBt(b.transform->Position(), b.transform->Rotation()) * b.principal;
+  btRigidBody& body = *b.body;
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  if (!b.Kinematic()) body.activate(true);
+  if (body.getBroadphaseHandle() != nullptr) world->updateSingleAabb(&body);
+  PlaceSolids(b);
+  PlaceTriggers(b);
+}
+
+void World::PlaceSolids(BodyNode& b) {
+  const btTransform& pose = b.body->getWorldTransform();
+  for (ColliderNode* n : b.colliders)
+    if (!n->trigger) Place(*n, pose * n->childLocal);
+}
+
+void World::Place(ColliderNode& n, const btTransform& frame) {
+  geometry::Shape& s = n.placed;
+  s = n.local;
+  s.center = ToGlm(frame.getOrigin());
+  if (s.kind == geometry::ShapeKind::Sphere) return;
+  s.rotation = ToGlm(frame.getRotation());
+  if (s.kind == geometry::ShapeKind::Capsule) s.axis = ToGlm(frame.getBasis() * ToBt(n.localAxis));
+}
+
+void World::PlaceTriggers(BodyNode& b) {
+  const btTransform pose = b.ObjectPose();
+  for (ColliderNode* n : b.colliders) {
+    if (!n->trigger || !n->object) continue;
+    n->object->setWorldTransform(pose * n->offset);
+    Place(*n, n->object->getWorldTransform());
+    world->updateSingleAabb(n->object.get());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colliders
+
+btTransform World::ShapeFrame(const ColliderNode& n) const {
+  const Transform& t = *n.transform;
+  const geometry::Shape s = n.collider->ShapeAt(t.Position(), t.Rotation(), t.LossyScale());
+  return ToBt(s.center, s.rotation);
+}
+
+btTransform World::OffsetInBody(const ColliderNode& n, const BodyNode& b) const {
+  const btTransform object = ToBt(b.transform->Position(), b.transform->Rotation());
+  return object.inverse() * ShapeFrame(n);
+}
+
+void World::BuildShape(ColliderNode& n) {
+  const Transform& t = *n.transform;
+  n.scale = t.LossyScale();
+  geometry::Shape s = n.collider->ShapeAt(t.Position(), t.Rotation(), n.scale);
+  s.center = Vec3f(0.0f);
+  // The capsule axis in the shape frame is one of the unit axes.
+  const Vec3f local = glm::inverse(s.rotation) * s.axis;
+  int axis = 1;
+  if (std::abs(local.x) > std::abs(local.y) && std::abs(local.x) > std::abs(local.z)) axis = 0;
+  if (std::abs(local.z) > std::abs(local.x) && std::abs(local.z) > std::abs(local.y)) axis = 2;
+  n.localAxis = Vec3f(0.0f);
+  n.localAxis[axis] = 1.0f;
+  s.rotation = Quatf();
+  s.axis = n.localAxis;
+  n.local = s;
+  switch (s.kind) {
+    case geometry::ShapeKind::Sphere:
+      n.shape = std::make_unique<btSphereShape>(s.radius);
+      break;
+    case geometry::ShapeKind::Box:
+      n.shape = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
+      break;
+    case geometry::ShapeKind::Capsule:
+      if (axis == 0)
+        n.shape = std::make_unique<btCapsuleShapeX>(s.radius, 2.0f * s.halfHeight);
+      else if (axis == 2)
+        n.shape = std::make_unique<btCapsuleShapeZ>(s.radius, 2.0f * s.halfHeight);
+      else
+        n.shape = std::make_unique<btCapsuleShape>(s.radius, 2.0f * s.halfHeight);
+      break;
+  }
+  n.shape->setUserPointer(&n);
+}
+
+void World::AddCollider(Collider& c) {
+  auto owned = std::make_unique<ColliderNode>();
+  ColliderNode& n = *owned;
+  n.collider = &c;
+  n.ref = &c;
+  n.world = this;
+  n.transform = &c.GetTransform();
+  if (freeIds.empty()) {
+    n.id = static_cast<int>(nodesById.size());
+    nodesById.push_back(&n);
+  } else {
+    n.id = freeIds.back();
+    freeIds.pop_back();
+    nodesById[static_cast<std::size_t>(n.id)] = &n;
+  }
+  colliders.push_back(std::move(owned));
+  c.node_ = &n;
+  Watch(*n.transform, nullptr, &n);
+  Attach(n, FindBody(c));
+}
+
+void World::RemoveCollider(Collider& c) {
+  ColliderNode* np = c.node_;
+  if (np == nullptr) return;
+  ColliderNode& n = *np;
+  Detach(n);
+  Unwatch(*n.transform, nullptr, &n);
+  if (n.dirty) std::erase(dirtyColliders, &n);
+  nodesById[static_cast<std::size_t>(n.id)] = nullptr;
+  freeIds.push_back(n.id);
+  c.node_ = nullptr;
+  std::erase_if(colliders, [&](const auto& p) { return p.get() == &n; });
+}
+
+void World::ColliderChanged(Collider& c) {
+  ColliderNode* n = c.node_;
+  if (n == nullptr) return;
+  Detach(*n);
+  Attach(*n, FindBody(c));
+}
+
+void World::Attach(ColliderNode& n, BodyNode* body) {
+  n.body = body;
+  n.trigger = n.collider->IsTrigger();
+  n.layer = n.collider->GetGameObject().Layer();
+  BuildShape(n);
+  if (body != nullptr && !n.trigger) {
+    body->colliders.push_back(&n);
+    RebuildBody(*body, true);
+    return;
+  }
+  n.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *n.object;
+  o.setCollisionShape(n.shape.get());
+  o.setUserPointer(&n);
+  o.setUserIndex(kColliderObject);
+  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (n.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  o.setCollisionFlags(flags);
+  if (n.trigger) o.forceActivationState(DISABLE_DEACTIVATION);
+  int group;
+  if (body != nullptr) {
+    n.offset = OffsetInBody(n, *body);
+    o.setWorldTransform(body->ObjectPose() * n.offset);
+    body->colliders.push_back(&n);
+    group = kGroupBodyTrigger;
+  } else {
+    o.setWorldTransform(ShapeFrame(n));
+    group = n.trigger ? kGroupStaticTrigger : kGroupStatic;
+  }
+  Place(n, o.getWorldTransform());
+  AddObject(o, group);
+}
+
+void World::Detach(ColliderNode& n) {
+  if (n.object) {
+    if (!n.trigger) WakeTouching(*n.object);
+    world->removeCollisionObject(n.object.get());
+    n.object.reset();
+  }
+  BodyNode* body = n.body;
+  n.body = nullptr;
+  if (body != nullptr) {
+    std::erase(body->colliders, &n);
+    if (!n.trigger) RebuildBody(*body, true);
+  }
+}
+
+void World::LayerChanged(Transform& t) {
+  auto it = watched.find(&t);
+  if (it == watched.end()) return;
+  const int layer = t.GetGameObject().Layer();
+  for (ColliderNode* n : it->second.colliders) {
+    n->layer = layer;
+    // Pairs are filtered when made: make them again (dropping contacts of the old layer).
+    btCollisionObject* o = n->object ? n->object.get() : n->body ? n->body->body.get() : nullptr;
+    if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
+    WakeTouching(*o);
+    world->refreshBroadphaseProxy(o);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sync
+
+void World::Sync() {
+  if (settings.MatrixRevision() != matrixRevision) {
+    matrixRevision = settings.MatrixRevision();
+    CleanAllPairs();
+  }
+  for (std::size_t i = 0; i < dirtyColliders.size(); ++i) {
+    ColliderNode& n = *dirtyColliders[i];
+    n.dirty = false;
+    SyncCollider(n);
+  }
+  dirtyColliders.clear();
+  for (std::size_t i = 0; i < dirtyBodies.size(); ++i) {
+    BodyNode& b = *dirtyBodies[i];
+    b.listed = false;
+    if (b.massDirty)
+      RebuildBody(b, false);
+    else if (b.poseDirty)
+      PlaceBody(b);
+    b.massDirty = b.poseDirty = false;
+  }
+  dirtyBodies.clear();
+}
+
+void World::SyncCollider(ColliderNode& n) {
+  BodyNode* body = FindBody(*n.collider);
+  if (body != n.body || n.transform->LossyScale() != n.scale) {
+    Detach(n);
+    Attach(n, body);
+    return;
+  }
+  if (body == nullptr) {
+    WakeTouching(*n.object);
+    n.object->setWorldTransform(ShapeFrame(n));
+    Place(n, n.object->getWorldTransform());
+    world->updateSingleAabb(n.object.get());
+    return;
+  }
+  const btTransform offset = OffsetInBody(n, *body);
+  if (SamePose(offset, n.offset)) return;
+  n.offset = offset;
+  if (n.trigger) {
+    n.object->setWorldTransform(body->ObjectPose() * n.offset);
+    Place(n, n.object->getWorldTransform());
+    world->updateSingleAabb(n.object.get());
+  } else {
+    body->massDirty = true;  // the centre of mass moves with it
+    MarkDirty(*body);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step
+
+bool BodyNode::Finite(const Vec3f& v, const char* what) const {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::Error("Rigidbody on '{}': ignored a {} that is not finite",
+             rigidbody->GetGameObject().Name(), what);
+  return false;
+}
+
+void BodyNode::AddForce(const Vec3f& v, ForceApplyMode mode) {
+  if (!Finite(v, "force")) return;
+  switch (mode) {
+    case ForceApplyMode::Force:
+      force += v;
+      break;
+    case ForceApplyMode::Impulse:
+      impulse += v;
+      break;
+    case ForceApplyMode::VelocityChange:
+      velocityChange += v;
+      break;
+    case ForceApplyMode::Acceleration:
+      acceleration += v;
+      break;
+    default:
+      return;
+  }
+  forcesPending = true;
+}
+
+void BodyNode::AddTorque(const Vec3f& v, ForceApplyMode mode) {
+  if (!Finite(v, "torque")) return;
+  switch (mode) {
+    case ForceApplyMode::Force:
+      torque += v;
+      break;
+    case ForceApplyMode::Impulse:
+      angularImpulse += v;
+      break;
+    case ForceApplyMode::VelocityChange:
+      angularVelocityChange += v;
+      break;
+    case ForceApplyMode::Acceleration:
+      angularAcceleration += v;
+      break;
+    default:
+      return;
+  }
+  forcesPending = true;
+}
+
+void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
+  btRigidBody& body = *b.body;
+  const Rigidbody& rb = *b.rigidbody;
+  if (b.movePosition || b.moveRotation) {
+    const btTransform current = b.ObjectPose();
+    const btTransform target(b.moveRotation ? ToBt(*b.moveRotation) : current.getRotation(),
+                             b.movePosition ? ToBt(*b.movePosition) : current.getOrigin());
+    body.setWorldTransform(target * b.principal);
+    // A kinematic body travels (Bullet derives its velocity); a dynamic one is placed.
+    if (!b.Kinematic()) {
+      body.setInterpolationWorldTransform(target * b.principal);
+      body.activate(true);
+    }
+    world->updateSingleAabb(&body);
+    b.kinematicMoved = true;
+    b.movePosition.reset();
+    b.moveRotation.reset();
+  }
+  if (b.Kinematic()) {
+    b.forcesPending = false;
+    b.force = b.impulse = b.velocityChange = b.acceleration = Vec3f(0.0f);
+    b.torque = b.angularImpulse = b.angularVelocityChange = b.angularAcceleration = Vec3f(0.0f);
+    return;
+  }
+  if (b.forcesPending) {
+    const float invMass = body.getInvMass();
+    const Vec3f dv =
+        b.force * (dt * invMass) + b.impulse * invMass + b.velocityChange + b.acceleration * dt;
+    const btVector3 dw = body.getInvInertiaTensorWorld() * ToBt(b.torque * dt + b.angularImpulse) +
+                         ToBt(b.angularVelocityChange + b.angularAcceleration * dt);
+    body.setLinearVelocity(body.getLinearVelocity() + ToBt(dv));
+    body.setAngularVelocity(body.getAngularVelocity() + dw);
+    body.activate(true);
+    b.forcesPending = false;
+    b.force = b.impulse = b.velocityChange = b.acceleration = Vec3f(0.0f);
+    b.torque = b.angularImpulse = b.angularVelocityChange = b.angularAcceleration = Vec3f(0.0f);
+  }
+  b.preStepVelocity = ToGlm(body.getLinearVelocity());
+  // A sleeping body is woken by whatever changes it (its gravity switch included).
+  if (!body.isActive() && !gravityChanged) return;
+  body.setGravity(rb.UseGravity() ? ToBt(settings.Gravity()) : btVector3(0, 0, 0));
+  if (rb.Drag() != b.dampedDrag || rb.AngularDrag() != b.dampedAngularDrag || dt != b.dampedDt) {
+    // Bullet scales velocity by (1 - d)^dt; pick d so that a step scales by 1 / (1 + drag dt).
+    auto damping = [dt](float drag) {
+      return drag <= 0.0f ? 0.0f : 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+    };
+    body.setDamping(damping(rb.Drag()), damping(rb.AngularDrag()));
+    b.dampedDrag = rb.Drag();
+    b.dampedAngularDrag = rb.AngularDrag();
+    b.dampedDt = dt;
+  }
+}
+
+void World::WriteBack() {
+  for (const auto& bp : bodies) {
+    BodyNode& b = *bp;
+    btRigidBody& body = *b.body;
+    if (b.Kinematic()) {
+      b.preStepVelocity = ToGlm(body.getLinearVelocity());
+      if (!b.kinematicMoved) continue;
+    } else {
+      if (!body.isActive() && !b.kinematicMoved) continue;
+      const btVector3 w = body.getAngularVelocity();
+      const float max = b.rigidbody->MaxAngularVelocity();
+      if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
+    }
+    b.kinematicMoved = false;
+    const btTransform pose = b.ObjectPose();
+    b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose.getOrigin()),
+                                  ToGlm(pose.getRotation()));
+    PlaceSolids(b);
+    PlaceTriggers(b);
+  }
+}
+
+void World::Simulate(float dt) {
+  Sync();
+  const bool gravityChanged = settings.Gravity() != gravity;
+  gravity = settings.Gravity();
+  for (const auto& b : bodies)
+    ApplyPending(*b, dt, gravityChanged);
+  world->stepSimulation(dt, 0, dt);
+  WriteBack();
+  CollectPairs();
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+
+PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
+    : impl_(std::make_unique<detail::World>(*this, scene)) {
+  scene.SetTransformWatcher(0, this);
+}
+
+PhysicsWorld3D::~PhysicsWorld3D() {
+  impl_->scene.SetTransformWatcher(0, nullptr);
+}
+
+void PhysicsWorld3D::Simulate(float dt) {
+  impl_->Simulate(dt);
+}
+
+void PhysicsWorld3D::DispatchOverlaps() {
+  impl_->Dispatch(impl_->overlapEvents);
+}
+
+void PhysicsWorld3D::DispatchContacts() {
+  impl_->Dispatch(impl_->contactEvents);
+}
+
+void PhysicsWorld3D::TransformChanged(Transform& transform) {
+  auto it = impl_->watched.find(&transform);
+  if (it == impl_->watched.end()) return;
+  if (detail::BodyNode* b = it->second.body) {
+    b->poseDirty = true;
+    impl_->MarkDirty(*b);
+  }
+  for (detail::ColliderNode* n : it->second.colliders) {
+    if (n->dirty) continue;
+    n->dirty = true;
+    impl_->dirtyColliders.push_back(n);
+  }
+}
+
+void PhysicsWorld3D::LayerChanged(Transform& transform) {
+  impl_->LayerChanged(transform);
+}
+
+void PhysicsWorld3D::Sync() {
+  impl_->Sync();
+}
+
+void PhysicsWorld3D::Add(Rigidbody& body) {
+  impl_->AddBody(body);
+}
+void PhysicsWorld3D::Remove(Rigidbody& body) {
+  impl_->RemoveBody(body);
+}
+void PhysicsWorld3D::BodySettingsChanged(Rigidbody& body) {
+  if (body.node_ != nullptr) impl_->BodySettingsChanged(*body.node_);
+}
+void PhysicsWorld3D::Add(Collider& collider) {
+  impl_->AddCollider(collider);
+}
+void PhysicsWorld3D::Remove(Collider& collider) {
+  impl_->RemoveCollider(collider);
+}
+void PhysicsWorld3D::ColliderChanged(Collider& collider) {
+  impl_->ColliderChanged(collider);
+}
+
+void PhysicsWorld3D::Forget(Collider& collider) {
+  const Ref<Collider> self(collider);
+  const auto key = detail::World::KeyOf(self, self, false).a;
+  std::erase_if(impl_->ignored, [&](const detail::PairKey& k) { return k.a == key || k.b == key; });
+}
+
+void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  const detail::PairKey key = detail::World::KeyOf(Ref<Collider>(a), Ref<Collider>(b), false);
+  const bool changed = ignore ? impl_->ignored.insert(key).second : impl_->ignored.erase(key) > 0;
+  if (!changed) return;
+  // Drop the cached contacts of the two: Bullet would go on solving the old manifold.
+  for (Collider* c : {&a, &b}) {
+    detail::ColliderNode* n = c->Node();
+    if (n == nullptr) continue;
+    btCollisionObject* o = n->object ? n->object.get() : n->body ? n->body->body.get() : nullptr;
+    if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
+    impl_->WakeTouching(*o);
+    impl_->world->refreshBroadphaseProxy(o);
+  }
+}
+
+bool PhysicsWorld3D::GetIgnoreCollision(const Collider& a, const Collider& b) const {
+  return impl_->ignored.count(detail::World::KeyOf(Ref<Collider>(const_cast<Collider&>(a)),
+                                                   Ref<Collider>(const_cast<Collider&>(b)),
+                                                   false)) != 0;
+}
+
+std::size_t PhysicsWorld3D::BodyCount() const {
+  return impl_->bodies.size();
+}
+std::size_t PhysicsWorld3D::ColliderCount() const {
+  return impl_->colliders.size();
+}
+
+}  // namespace orbitkit

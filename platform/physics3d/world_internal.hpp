@@ -1,0 +1,249 @@
+#pragma once
+// Private to platform/physics3d: the Bullet side of PhysicsWorld3D. Included only by the
+// physics3d sources; nothing outside sees Bullet.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/physics3d/collider.hpp"
+#include "platform/physics3d/geometry.hpp"
+#include "platform/physics3d/physics_settings.hpp"
+#include "platform/physics3d/physics_types.hpp"
+#include "platform/physics3d/physics_world.hpp"
+#include "platform/physics3d/rigidbody.hpp"
+
+namespace orbitkit::detail {
+
+class World;
+struct BodyNode;
+
+// Bullet user index of a collision object: what its user pointer is.
+enum ObjectTag : int { kBodyObject = 1, kColliderObject = 2 };
+
+// Broadphase groups (see World::AddObject for which pairs they allow).
+enum Group : int {
+  kGroupStatic = 1 << 6,
+  kGroupStaticTrigger = 1 << 7,
+  kGroupDynamic = 1 << 8,
+  kGroupKinematic = 1 << 9,
+  kGroupBodyTrigger = 1 << 10,
+};
+
+struct ColliderNode {
+  // What queries read first, together.
+  geometry::Shape placed;  // in the world as simulated now (kept by World::Place)
+  geometry::Shape local;   // shape in its own frame (centre 0, identity rotation)
+  bool trigger = false;
+  int layer = 0;  // the object's layer (kept up to date by LayerChanged)
+  Ref<Collider> ref;
+  // The shape frame in the body's centre-of-mass frame (solid body colliders: their compound
+  // child transform), and in the body object's frame (all body colliders).
+  btTransform childLocal = btTransform::getIdentity();
+  btTransform offset = btTransform::getIdentity();
+
+  Collider* collider = nullptr;
+  World* world = nullptr;
+  Transform* transform = nullptr;
+  int id = -1;               // index in World::nodesById_; stored in contact points
+  BodyNode* body = nullptr;  // none: static
+  bool dirty = false;
+  std::unique_ptr<btConvexShape> shape;
+  Vec3f localAxis{0.0f, 1.0f, 0.0f};  // capsule axis in the shape frame
+  Vec3f scale{1.0f};                  // lossy scale the shape was built with
+  // Own collision object: static colliders and body triggers. Solid body colliders are
+  // children of the body's compound instead.
+  std::unique_ptr<btCollisionObject> object;
+
+  int Layer() const { return layer; }
+};
+
+struct BodyNode {
+  Rigidbody* rigidbody = nullptr;
+  World* world = nullptr;
+  Transform* transform = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderNode*> colliders;  // solid ones in compound order, then triggers
+  btTransform principal = btTransform::getIdentity();  // centre-of-mass frame in object frame
+  bool poseDirty = false;
+  bool massDirty = false;
+  bool listed = false;  // in World::dirtyBodies_
+  bool kinematicMoved = false;
+  Vec3f preStepVelocity{0.0f};
+  float dampedDt = -1.0f, dampedDrag = 0.0f, dampedAngularDrag = 0.0f;  // damping as set
+  // Pending until the next step.
+  Vec3f force{0.0f}, impulse{0.0f}, velocityChange{0.0f}, acceleration{0.0f};
+  Vec3f torque{0.0f}, angularImpulse{0.0f}, angularVelocityChange{0.0f}, angularAcceleration{0.0f};
+  bool forcesPending = false;
+  std::optional<Vec3f> movePosition;
+  std::optional<Quatf> moveRotation;
+
+  bool Kinematic() const { return rigidbody->IsKinematic(); }
+  // Pose of the object origin as simulated.
+  btTransform ObjectPose() const { return body->getWorldTransform() * principal.inverse(); }
+  void AddForce(const Vec3f& v, ForceApplyMode mode);
+  void AddTorque(const Vec3f& v, ForceApplyMode mode);
+  // False (with an error in the log) when `v` has an infinite or NaN component.
+  bool Finite(const Vec3f& v, const char* what) const;
+};
+
+inline btVector3 ToBt(const Vec3f& v) {
+  return btVector3(v.x, v.y, v.z);
+}
+inline Vec3f ToGlm(const btVector3& v) {
+  return Vec3f(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(const Quatf& q) {
+  return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quatf ToGlm(const btQuaternion& q) {
+  return Quatf(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(const Vec3f& p, const Quatf& q) {
+  return btTransform(ToBt(q), ToBt(p));
+}
+inline ColliderNode* NodeOf(const btCollisionShape* shape) {
+  return shape ? static_cast<ColliderNode*>(shape->getUserPointer()) : nullptr;
+}
+
+enum class Phase { Begin, Stay, End };
+
+// A touching or overlapping pair, with its first collider the one of lower handle key.
+struct PairState {
+  Ref<Collider> a, b;
+  Ref<Rigidbody> bodyA, bodyB;
+  bool trigger = false;
+  Vec3f velocityA{0.0f}, velocityB{0.0f};
+  std::vector<Contact3D> contacts;  // as seen from a
+};
+
+struct PairEvent {
+  Phase phase;
+  PairState pair;
+};
+
+struct PairKey {
+  std::uint64_t a = 0, b = 0;
+  bool trigger = false;
+  friend bool operator==(const PairKey&, const PairKey&) = default;
+};
+struct PairKeyHash {
+  std::size_t operator()(const PairKey& k) const noexcept {
+    return std::hash<std::uint64_t>{}(k.a * 0x9E3779B97F4A7C15ull ^ k.b) ^ (k.trigger ? 1u : 0u);
+  }
+};
+
+class World {
+ public:
+  World(PhysicsWorld3D& owner, Scene& scene);
+  ~World();
+
+  Scene& scene;
+  PhysicsWorld3D& owner;
+  PhysicsSettings3D& settings;
+
+  // Bullet.
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+
+  // Records.
+  std::vector<std::unique_ptr<BodyNode>> bodies;
+  std::vector<std::unique_ptr<ColliderNode>> colliders;
+  std::vector<ColliderNode*> nodesById;
+  std::vector<int> freeIds;
+  struct Watched {
+    BodyNode* body = nullptr;
+    std::vector<ColliderNode*> colliders;
+  };
+  std::unordered_map<const Transform*, Watched> watched;
+  std::vector<ColliderNode*> dirtyColliders;
+  std::vector<BodyNode*> dirtyBodies;
+  std::uint64_t matrixRevision = 0;
+  Vec3f gravity{0.0f};                               // as last given to the bodies
+  std::unordered_set<PairKey, PairKeyHash> ignored;  // trigger flag unused
+
+  // Contacts.
+  std::vector<PairState> current, previous;
+  std::unordered_map<PairKey, std::size_t, PairKeyHash> currentIndex, previousIndex;
+  std::vector<PairEvent> overlapEvents, contactEvents;
+
+  // Query scratch (kept to avoid allocation per query).
+  btNodeStack stack;
+  std::vector<RayHit3D> hits;
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver epa;
+  std::optional<btCapsuleShape> queryCapsule;
+  std::optional<btBoxShape> queryBox;
+
+  // Records.
+  void AddBody(Rigidbody& rb);
+  void RemoveBody(Rigidbody& rb);
+  void BodySettingsChanged(BodyNode& b);
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void ColliderChanged(Collider& c);
+  BodyNode* FindBody(const Collider& c) const;
+  void Attach(ColliderNode& n, BodyNode* body);
+  void Detach(ColliderNode& n);
+  void BuildShape(ColliderNode& n);
+  // Children, centre of mass, inertia and placement from the colliders' current poses.
+  void RebuildBody(BodyNode& b, bool cleanPairs);
+  void PlaceBody(BodyNode& b);  // body at its transform's pose
+  void PlaceTriggers(BodyNode& b);
+  btTransform ShapeFrame(const ColliderNode& n) const;  // world frame from the transform
+  btTransform OffsetInBody(const ColliderNode& n, const BodyNode& b) const;
+  void Watch(Transform& t, BodyNode* b, ColliderNode* n);
+  void Unwatch(Transform& t, BodyNode* b, ColliderNode* n);
+  void LayerChanged(Transform& t);
+  void MarkDirty(BodyNode& b);
+  void Sync();
+  void SyncCollider(ColliderNode& n);
+  void AddObject(btCollisionObject& o, int group);
+  void CleanPairs(btCollisionObject& o);
+  void CleanAllPairs();
+  void WakeTouching(const btCollisionObject& o);
+  int GroupMask(int group) const;
+
+  // Filters.
+  bool Pairable(const ColliderNode& a, const ColliderNode& b) const;
+  static PairKey KeyOf(const Ref<Collider>& a, const Ref<Collider>& b, bool trigger);
+
+  // Step.
+  void Simulate(float dt);
+  void ApplyPending(BodyNode& b, float dt, bool gravityChanged);
+  void WriteBack();
+  void CollectPairs();
+  void Dispatch(std::vector<PairEvent>& events);
+
+  // Queries.
+  bool Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteraction q) const;
+  // Records the collider's world shape for queries, its shape frame being `frame`.
+  static void Place(ColliderNode& n, const btTransform& frame);
+  static btTransform FrameOf(const ColliderNode& n) {
+    return ToBt(n.placed.center, n.placed.rotation);
+  }
+  void PlaceSolids(BodyNode& b);
+  template <class F>
+  void ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f);
+  template <class F>
+  void ForEachOnRay(const Vec3f& from, const Vec3f& to, F&& f);
+  template <class F>
+  static void ForEachCollider(const btCollisionObject& o, F&& f);
+  bool GjkOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
+                  const btTransform& tb);
+};
+
+}  // namespace orbitkit::detail

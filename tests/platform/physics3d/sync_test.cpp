@@ -1,0 +1,162 @@
+// Transforms and the simulation kept in step both ways, and the world following the hierarchy.
+#include <gtest/gtest.h>
+
+#include "platform/physics3d/register.hpp"
+#include "platform/scene/log.hpp"
+#include "support/physics3d_scene.hpp"
+
+namespace orbitkit {
+namespace {
+
+using testing::ExpectNear;
+
+class SyncTest : public testing::Physics3DTest {
+ protected:
+  size_t FoundAt(const Vec3f& p) { return Physics::OverlapSphere(p, 0.05f).size(); }
+};
+
+TEST_F(SyncTest, MovingTheObjectTeleportsItsBody) {
+  Rigidbody& rb = Body<SphereCollider>("ball", Vec3f(0.0f), false);
+  rb.Velocity(Vec3f(1, 0, 0));
+  Step();
+  rb.GetTransform().Position(Vec3f(0, 10, 0));
+  ExpectNear(rb.Position(), Vec3f(0, 10, 0));
+  EXPECT_EQ(FoundAt(Vec3f(0, 10, 0)), 1u);
+  Step();
+  ExpectNear(rb.Position(), Vec3f(0.02f, 10, 0));  // on from there, velocity kept
+  rb.GetTransform().Rotation(AngleAxis(90, kUp));
+  EXPECT_NEAR(AngleBetween(rb.Rotation(), AngleAxis(90, kUp)), 0.0f, 1e-3f);
+}
+
+TEST_F(SyncTest, SimulatedBodyMovesItsObjectAndChildColliders) {
+  GameObject& body = Object("body");
+  GameObject& part = Object("part");
+  part.GetTransform().SetParent(&body.GetTransform(), false);
+  part.GetTransform().LocalPosition(Vec3f(0, 0, 2));
+  part.AddComponent<SphereCollider>();
+  Rigidbody& rb = body.AddComponent<Rigidbody>();
+  rb.UseGravity(false);
+  rb.Velocity(Vec3f(5, 0, 0));
+  Step(10);
+  ExpectNear(body.GetTransform().Position(), Vec3f(1, 0, 0));
+  ExpectNear(part.GetTransform().Position(), Vec3f(1, 0, 2));
+  EXPECT_EQ(FoundAt(Vec3f(1, 0, 2)), 1u);
+  EXPECT_EQ(FoundAt(Vec3f(0, 0, 2)), 0u);
+  // Moving the child relative to its body moves that collider only.
+  part.GetTransform().LocalPosition(Vec3f(0, 0, -2));
+  EXPECT_EQ(FoundAt(Vec3f(1, 0, -2)), 1u);
+  ExpectNear(rb.Position(), Vec3f(1, 0, 0));
+}
+
+TEST_F(SyncTest, CollidersFollowTheBodiesOfTheHierarchy) {
+  SphereCollider& s = StaticSphere("loose", Vec3f(3, 0, 0));
+  EXPECT_EQ(s.AttachedRigidbody(), nullptr);
+  Rigidbody& rb = Body<BoxCollider>("body", Vec3f(0.0f), false);
+  s.GetTransform().SetParent(&rb.GetTransform(), true);
+  EXPECT_EQ(s.AttachedRigidbody(), Ref<Rigidbody>(rb));
+  rb.Velocity(Vec3f(0, 1, 0));
+  Step(10);
+  ExpectNear(s.GetTransform().Position(), Vec3f(3, 0.2f, 0));
+  EXPECT_EQ(FoundAt(Vec3f(3, 0.2f, 0)), 1u);
+  s.GetTransform().SetParent(nullptr, true);
+  EXPECT_EQ(s.AttachedRigidbody(), nullptr);
+  Step(10);
+  ExpectNear(s.GetTransform().Position(), Vec3f(3, 0.2f, 0));  // static now: stays
+  ExpectNear(rb.Position(), Vec3f(0, 0.4f, 0));
+}
+
+TEST_F(SyncTest, AddingAndRemovingABodyTurnsCollidersDynamicAndStatic) {
+  Floor();
+  GameObject& o = Object("crate", Vec3f(0, 3, 0));
+  BoxCollider& box = o.AddComponent<BoxCollider>();
+  Step(5);
+  ExpectNear(o.GetTransform().Position(), Vec3f(0, 3, 0));
+  Rigidbody& rb = o.AddComponent<Rigidbody>();
+  EXPECT_EQ(box.AttachedRigidbody(), Ref<Rigidbody>(rb));
+  Step(10);
+  const float y = o.GetTransform().Position().y;
+  EXPECT_LT(y, 3.0f);
+  scene.Destroy(rb);
+  Step(10);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+  EXPECT_NEAR(o.GetTransform().Position().y, y, 0.2f);  // stopped where it was
+  EXPECT_EQ(FoundAt(o.GetTransform().Position()), 1u);
+}
+
+TEST_F(SyncTest, BecomingATriggerStopsPushing) {
+  Floor();
+  Rigidbody& rb = Body<SphereCollider>("ball", Vec3f(0, 0.5f, 0));
+  Step(10);
+  EXPECT_NEAR(rb.Position().y, 0.5f, 0.02f);
+  rb.GetComponent<Collider>()->IsTrigger(true);
+  Step(20);
+  EXPECT_LT(rb.Position().y, 0.0f);
+}
+
+TEST_F(SyncTest, KinematicSwitchAndMassChangeKeepTheBody) {
+  Rigidbody& rb = Body<SphereCollider>("ball", Vec3f(0.0f));
+  rb.IsKinematic(true);
+  Step(10);
+  ExpectNear(rb.Position(), Vec3f(0.0f));
+  rb.IsKinematic(false);
+  rb.Mass(4.0f);
+  rb.AddForce(Vec3f(4, 0, 0), ForceApplyMode::Impulse);
+  Step();
+  EXPECT_NEAR(rb.Velocity().x, 1.0f, 1e-4f);
+  EXPECT_LT(rb.Position().y, 0.0f);
+}
+
+TEST_F(SyncTest, InstantiatedBodiesKeepTheirStoredSettings) {
+  Rigidbody& rb = Body<CapsuleCollider>("template", Vec3f(0.0f), false);
+  rb.Mass(3.0f);
+  rb.GetComponent<CapsuleCollider>()->Height(4.0f);
+  GameObject& copy = scene.Instantiate(rb.GetGameObject(), Vec3f(10, 0, 0), Quatf());
+  Ref<Rigidbody> copied = copy.GetComponent<Rigidbody>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->Mass(), 3.0f);
+  EXPECT_FALSE(copied->UseGravity());
+  EXPECT_EQ(copy.GetComponent<CapsuleCollider>()->Height(), 4.0f);
+  EXPECT_EQ(FoundAt(Vec3f(10, 1.9f, 0)), 1u);
+  EXPECT_EQ(Physics::World().BodyCount(), 2u);
+}
+
+TEST_F(SyncTest, SettingsOutliveASceneAndTheNewSceneGetsItsOwnWorld) {
+  Floor();
+  Body<BoxCollider>("box", Vec3f(0, 2, 0));
+  Physics::Gravity(Vec3f(0, -1, 0));
+  Physics::QueriesHitTriggers(false);
+  Physics::IgnoreLayerCollision(1, 2);
+  Step(5);
+  Scene& next = engine.NewScene("next");
+  EXPECT_EQ(Physics::Gravity(), Vec3f(0, -1, 0));
+  EXPECT_FALSE(Physics::QueriesHitTriggers());
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(2, 1));
+  EXPECT_EQ(Physics::World().BodyCount(), 0u);
+  GameObject& o = next.CreateGameObject("ball");
+  o.AddComponent<SphereCollider>();
+  Rigidbody& rb = o.AddComponent<Rigidbody>();
+  Step();
+  EXPECT_NEAR(rb.Velocity().y, -0.02f, 1e-5f);
+}
+
+TEST_F(SyncTest, TypesAreRegisteredForSceneFiles) {
+  RegisterPhysics3DTypes();
+  for (const char* name :
+       {"Rigidbody", "SphereCollider", "BoxCollider", "CapsuleCollider", "PhysicsMaterial"})
+    EXPECT_NE(TypeRegistry::Find(name), nullptr) << name;
+  const TypeInfo* capsule = TypeRegistry::Find("CapsuleCollider");
+  for (const char* field : {"isTrigger", "material", "center", "radius", "height", "direction"})
+    EXPECT_NE(capsule->FindField(field), nullptr) << field;
+  EXPECT_TRUE(TypeRegistry::Find("PhysicsMaterial")->IsAsset());
+}
+
+TEST_F(SyncTest, OutOfRangeCapsuleDirectionIsRefused) {
+  CapsuleCollider& c = Object("c").AddComponent<CapsuleCollider>();
+  LogCapture capture;
+  c.Direction(3);
+  EXPECT_EQ(c.Direction(), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "direction 3"), 1);
+}
+
+}  // namespace
+}  // namespace orbitkit
