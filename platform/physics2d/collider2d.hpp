@@ -25,7 +25,7 @@
 namespace orbitkit {
 
 class PhysicsWorld2D;
-namespace detail {
+namespace detail2d {
 struct ColliderNode2D;
 }
 
@@ -81,7 +81,7 @@ class Collider2D : public Component {
   bool isTrigger = false;
   Ref<PhysicsMaterial2D> material;
   Vec2f offset{0.0f};
-  detail::ColliderNode2D* node_ = nullptr;
+  detail2d::ColliderNode2D* node_ = nullptr;
 };
 
 }  // namespace orbitkit

@@ -13,7 +13,7 @@
 #include "platform/scene/game_object.hpp"
 
 namespace orbitkit {
-namespace detail {
+namespace detail2d {
 
 IgnoredPair IgnoredPairOf(const Object& x, const Object& y) {
   const std::uint64_t a = KeyOf(x), b = KeyOf(y);
@@ -45,15 +45,15 @@ bool ContactListener2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return !impl_.ignored.contains(IgnoredPairOf(*ColliderOf(a), *ColliderOf(b)));
 }
 
-}  // namespace detail
+}  // namespace detail2d
 
-using detail::PairEvent;
-using detail::PairState;
-using detail::Phase;
+using detail2d::PairEvent;
+using detail2d::PairState;
+using detail2d::Phase;
 
 void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
   Impl& m = *impl_;
-  const detail::IgnoredPair key = detail::IgnoredPairOf(a, b);
+  const detail2d::IgnoredPair key = detail2d::IgnoredPairOf(a, b);
   if (ignore)
     m.ignored.insert(key);
   else
@@ -64,14 +64,14 @@ void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, b
 }
 
 bool PhysicsWorld2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
-  return impl_->ignored.contains(detail::IgnoredPairOf(a, b));
+  return impl_->ignored.contains(detail2d::IgnoredPairOf(a, b));
 }
 
 void PhysicsWorld2D::Forget(const Collider2D& collider) {
   auto& ignored = impl_->ignored;
   if (ignored.empty()) return;
-  const std::uint64_t key = detail::KeyOf(collider);
-  std::erase_if(ignored, [key](const detail::IgnoredPair& p) { return p.a == key || p.b == key; });
+  const std::uint64_t key = detail2d::KeyOf(collider);
+  std::erase_if(ignored, [key](const detail2d::IgnoredPair& p) { return p.a == key || p.b == key; });
 }
 
 void PhysicsWorld2D::Impl::CollectPairs() {
@@ -89,11 +89,11 @@ void PhysicsWorld2D::Impl::CollectPairs() {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     const b2Fixture* fa = c->GetFixtureA();
     const b2Fixture* fb = c->GetFixtureB();
-    const detail::ColliderNode2D* na = detail::NodeOf(fa);
-    const detail::ColliderNode2D* nb = detail::NodeOf(fb);
+    const detail2d::ColliderNode2D* na = detail2d::NodeOf(fa);
+    const detail2d::ColliderNode2D* nb = detail2d::NodeOf(fb);
     PairState s;
-    s.key.a = detail::KeyOf(*na->collider);
-    s.key.b = detail::KeyOf(*nb->collider);
+    s.key.a = detail2d::KeyOf(*na->collider);
+    s.key.b = detail2d::KeyOf(*nb->collider);
     s.key.sensor = fa->IsSensor() || fb->IsSensor();
     s.a = na->collider;
     s.b = nb->collider;
@@ -112,7 +112,7 @@ void PhysicsWorld2D::Impl::CollectPairs() {
                                        PreSolveRecord{c, 0, b2Vec2_zero}, byContact);
       s.relativeVelocity = (it != preSolve.end() && it->contact == c)
                                ? it->relativeVelocity
-                               : detail::RelativeVelocity(*c);
+                               : detail2d::RelativeVelocity(*c);
     }
     if (s.key.b < s.key.a) {  // a is the collider with the smaller key
       std::swap(s.key.a, s.key.b);
@@ -211,11 +211,11 @@ void PhysicsWorld2D::Impl::Deliver(const PairEvent& event, bool sideA) {
   else if (const Collider2D* o = other.Get())
     report.gameObject = &o->GetGameObject();
   const float sign = sideA ? 1.0f : -1.0f;  // s is told from a's side: b - a, normal a -> b
-  report.relativeVelocity = sign * detail::FromB2(s.relativeVelocity);
+  report.relativeVelocity = sign * detail2d::FromB2(s.relativeVelocity);
   for (int i = 0; i < s.pointCount; ++i) {
     Contact2D c;
-    c.point = detail::FromB2(s.points[i]);
-    c.normal = -sign * detail::FromB2(s.normal);  // from the other collider toward this one
+    c.point = detail2d::FromB2(s.points[i]);
+    c.normal = -sign * detail2d::FromB2(s.normal);  // from the other collider toward this one
     c.separation = s.separations[i];
     c.relativeVelocity = report.relativeVelocity;
     c.collider = self;

@@ -108,7 +108,7 @@ namespace {
 // A collider's world shape as Box2D shapes (polygons without skin), at the identity transform.
 struct WorldShape {
   explicit WorldShape(const Collider2D& c) : info(c.WorldShape()) {
-    circle.m_p = detail::ToB2(info.center);
+    circle.m_p = detail2d::ToB2(info.center);
     circle.m_radius = info.radius;
     box.SetAsBox(info.halfSize.x, info.halfSize.y, circle.m_p, info.angle * kDegToRad);
     box.m_radius = 0.0f;
@@ -188,8 +188,8 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
   b2Distance(&out, &cache, &in);
   result.isValid = true;
   if (out.distance > 10.0f * b2_epsilon) {
-    result.pointA = detail::FromB2(out.pointA);
-    result.pointB = detail::FromB2(out.pointB);
+    result.pointA = detail2d::FromB2(out.pointA);
+    result.pointB = detail2d::FromB2(out.pointB);
     result.distance = out.distance;
     result.normal = (1.0f / out.distance) * (result.pointA - result.pointB);
     return result;
@@ -198,13 +198,13 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
   b2Vec2 cA, cB, n;
   float sep = 0.0f;
   if (Penetration(sa, sb, cA, cB, sep, n) && sep < 0.0f) {
-    result.pointA = detail::FromB2(cA);
-    result.pointB = detail::FromB2(cB);
+    result.pointA = detail2d::FromB2(cA);
+    result.pointB = detail2d::FromB2(cB);
     result.distance = sep;
-    result.normal = -detail::FromB2(n);  // moves a out of b
+    result.normal = -detail2d::FromB2(n);  // moves a out of b
   } else {
-    result.pointA = detail::FromB2(out.pointA);  // just touching
-    result.pointB = detail::FromB2(out.pointB);
+    result.pointA = detail2d::FromB2(out.pointA);  // just touching
+    result.pointB = detail2d::FromB2(out.pointB);
   }
   return result;
 }
@@ -214,7 +214,7 @@ Vec2f Physics2D::ClosestPoint(Vec2f point, const Collider2D& collider) {
   if (!Finite(s.info)) return point;
   b2Transform id;
   id.SetIdentity();
-  const b2Vec2 p = detail::ToB2(point);
+  const b2Vec2 p = detail2d::ToB2(point);
   if (s.Shape().TestPoint(id, p)) return point;
   b2DistanceInput in;
   in.proxyA.Set(&p, 1, 0.0f);
@@ -226,7 +226,7 @@ Vec2f Physics2D::ClosestPoint(Vec2f point, const Collider2D& collider) {
   cache.count = 0;
   b2DistanceOutput out;
   b2Distance(&out, &cache, &in);
-  return detail::FromB2(out.pointB);
+  return detail2d::FromB2(out.pointB);
 }
 
 }  // namespace orbitkit

@@ -12,7 +12,7 @@
 #include "platform/scene/scene.hpp"
 
 namespace orbitkit {
-namespace detail {
+namespace detail2d {
 
 namespace {
 constexpr float kPoseTolerance = 1e-5f;   // metres and radians: smaller changes are no teleport
@@ -46,7 +46,7 @@ bool LocalShape2D::SameAs(const LocalShape2D& o) const {
 }
 
 std::uint64_t KeyOf(const Object& o) {
-  const ObjectKey k = o.Key();
+  const detail::ObjectKey k = o.Key();
   return (std::uint64_t{k.slot} << 32) | k.generation;
 }
 
@@ -88,15 +88,15 @@ void ApplyMass(BodyNode2D& node) {
   body.SetMassData(&total);
 }
 
-}  // namespace detail
+}  // namespace detail2d
 
-using detail::BodyNode2D;
-using detail::ColliderNode2D;
+using detail2d::BodyNode2D;
+using detail2d::ColliderNode2D;
 
 PhysicsWorld2D::Impl::Impl(PhysicsWorld2D& o)
     : owner(o),
       settings(o.GetScene().GetEngine().Service<Physics2DSettings>()),
-      world(detail::ToB2(settings.gravity)),
+      world(detail2d::ToB2(settings.gravity)),
       listener(*this) {
   world.SetContactListener(&listener);
   world.SetContactFilter(&listener);
@@ -152,7 +152,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   const Transform& t = rb.GetTransform();
   const Vec3f p = t.Position();
   b2BodyDef def;
-  def.type = detail::ToB2(rb.bodyType);
+  def.type = detail2d::ToB2(rb.bodyType);
   def.position.Set(p.x, p.y);
   def.angle = PlaneAngleRadians(t.Rotation());
   if (!def.position.IsValid() || !std::isfinite(def.angle)) {
@@ -162,7 +162,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
     def.angle = 0.0f;
   }
   if (rb.bodyType != RigidbodyType2D::Static) {
-    def.linearVelocity = detail::ToB2(rb.velocity_);
+    def.linearVelocity = detail2d::ToB2(rb.velocity_);
     def.angularVelocity = rb.angularVelocity_ * kDegToRad;
   }
   def.gravityScale = rb.gravityScale;
@@ -171,7 +171,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   node->written = def.position;
   node->writtenAngle = def.angle;
   rb.node_ = node.get();
-  detail::ApplyMass(*node);
+  detail2d::ApplyMass(*node);
   m.bodies.push_back(std::move(node));
   Impl::UpdateWatch(rb.GetTransform());
   // Colliders at and below the body's object may belong to it now.
@@ -184,7 +184,7 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
   if (node == nullptr) return;
   Impl& m = *impl_;
   CheckUnlocked(m.world);
-  rb.velocity_ = detail::FromB2(node->body->GetLinearVelocity());
+  rb.velocity_ = detail2d::FromB2(node->body->GetLinearVelocity());
   rb.angularVelocity_ = node->body->GetAngularVelocity() * kRadToDeg;
   // (Joints on the body will leave the simulation here, before Box2D deletes them with it.)
   for (ColliderNode2D* c : node->colliders) {
@@ -194,8 +194,8 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
   }
   node->colliders.clear();
   m.world.DestroyBody(node->body);
-  detail::EraseValue(m.dirtyBodies, node);
-  detail::EraseValue(m.movers, node);
+  detail2d::EraseValue(m.dirtyBodies, node);
+  detail2d::EraseValue(m.movers, node);
   rb.node_ = nullptr;
   Impl::UpdateWatch(rb.GetTransform());
   const std::size_t i = node->index;
@@ -222,7 +222,7 @@ void PhysicsWorld2D::Remove(Collider2D& collider) {
   Impl& m = *impl_;
   CheckUnlocked(m.world);
   m.DetachFixture(*node);
-  detail::EraseValue(m.dirtyColliders, node);
+  detail2d::EraseValue(m.dirtyColliders, node);
   collider.node_ = nullptr;
   Impl::UpdateWatch(collider.GetTransform());
   const std::size_t i = node->index;
@@ -274,7 +274,7 @@ void PhysicsWorld2D::SyncTransforms() {
 void PhysicsWorld2D::Impl::Sync() {
   if (gravity != settings.gravity) {
     gravity = settings.gravity;
-    world.SetGravity(detail::ToB2(gravity));
+    world.SetGravity(detail2d::ToB2(gravity));
     for (auto& n : bodies)
       n->body->SetAwake(true);  // a sleeping body would not notice
   }
@@ -308,9 +308,9 @@ void PhysicsWorld2D::Impl::SyncBody(BodyNode2D& node) {
     return;
   }
   b2Body& body = *node.body;
-  const float turn = detail::WrapAngle(angle - body.GetAngle());
-  if (detail::Near(position, body.GetPosition(), detail::kPoseTolerance) &&
-      std::abs(turn) <= detail::kPoseTolerance)
+  const float turn = detail2d::WrapAngle(angle - body.GetAngle());
+  if (detail2d::Near(position, body.GetPosition(), detail2d::kPoseTolerance) &&
+      std::abs(turn) <= detail2d::kPoseTolerance)
     return;
   // Keep the body's angle unwrapped: it reads back as the turns it made.
   body.SetTransform(position, body.GetAngle() + turn);
@@ -328,7 +328,7 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
     return;
   }
   const ColliderShape2D ws = c.WorldShape();
-  if (!detail::Finite(ws)) {
+  if (!detail2d::Finite(ws)) {
     const TypeInfo* type = TypeInfo::Of(c);
     Log::Error("{} on '{}': its shape is not finite; it stays out of the world",
                type != nullptr ? type->Name() : std::string("Collider2D"),
@@ -337,28 +337,28 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
     return;
   }
   const float angle = ws.angle * kDegToRad;
-  detail::LocalShape2D shape;
+  detail2d::LocalShape2D shape;
   shape.circle = ws.kind == ColliderShape2D::Kind::Circle;
   shape.sensor = c.IsTrigger();
   shape.radius = ws.radius;
-  shape.halfSize = detail::ToB2(ws.halfSize);
+  shape.halfSize = detail2d::ToB2(ws.halfSize);
   if (host != nullptr) {
     if (node.own != nullptr || (node.body != nullptr && node.body != host)) DetachFixture(node);
     const b2Transform& xf = host->body->GetTransform();
-    shape.center = b2MulT(xf, detail::ToB2(ws.center));
+    shape.center = b2MulT(xf, detail2d::ToB2(ws.center));
     shape.angle = angle - xf.q.GetAngle();
   } else {
     if (node.body != nullptr) DetachFixture(node);
     // A collider without a body gets a static body of its own, placed at the shape.
-    const b2Vec2 center = detail::ToB2(ws.center);
+    const b2Vec2 center = detail2d::ToB2(ws.center);
     if (node.own == nullptr) {
       b2BodyDef def;
       def.type = b2_staticBody;
       def.position = center;
       def.angle = angle;
       node.own = world.CreateBody(&def);
-    } else if (!detail::Near(node.own->GetPosition(), center, detail::kPoseTolerance) ||
-               std::abs(detail::WrapAngle(node.own->GetAngle() - angle)) > detail::kPoseTolerance) {
+    } else if (!detail2d::Near(node.own->GetPosition(), center, detail2d::kPoseTolerance) ||
+               std::abs(detail2d::WrapAngle(node.own->GetAngle() - angle)) > detail2d::kPoseTolerance) {
       node.own->SetTransform(center, angle);
     }
   }
@@ -390,7 +390,7 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
       node.body = host;
       host->colliders.push_back(&node);
     }
-    detail::ApplyMass(*host);
+    detail2d::ApplyMass(*host);
   }
 }
 
@@ -404,9 +404,9 @@ void PhysicsWorld2D::Impl::DetachFixture(ColliderNode2D& node) {
     BodyNode2D& host = *node.body;
     if (node.fixture != nullptr) host.body->DestroyFixture(node.fixture);
     node.fixture = nullptr;
-    detail::EraseValue(host.colliders, &node);
+    detail2d::EraseValue(host.colliders, &node);
     node.body = nullptr;
-    detail::ApplyMass(host);
+    detail2d::ApplyMass(host);
   }
   node.fixture = nullptr;
 }
@@ -464,7 +464,7 @@ void PhysicsWorld2D::Impl::ApplyMoves(float dt) {
     n->savedAngularVelocity = body.GetAngularVelocity();
     // Box2D moves a body at most 2 m and turns it at most 90° per step: farther moves jump.
     const b2Vec2 shift = n->movePosition ? n->moveTarget - body.GetPosition() : b2Vec2_zero;
-    const float turn = n->moveRotation ? detail::WrapAngle(n->moveAngle - body.GetAngle()) : 0.0f;
+    const float turn = n->moveRotation ? detail2d::WrapAngle(n->moveAngle - body.GetAngle()) : 0.0f;
     const bool jump = shift.Length() > 0.9f * b2_maxTranslation;
     const bool spin = std::abs(turn) > 0.9f * b2_maxRotation;
     if (jump || spin)

@@ -13,7 +13,7 @@
 #include "platform/scene/scene.hpp"
 
 namespace orbitkit {
-namespace detail {
+namespace detail2d {
 namespace {
 
 constexpr float kTouch = 10.0f * b2_epsilon;  // distances this small count as touching
@@ -96,11 +96,11 @@ struct VectorSink {
 };
 
 }  // namespace
-}  // namespace detail
+}  // namespace detail2d
 
 bool PhysicsWorld2D::Impl::Accepts(const b2Fixture* fixture, LayerBits mask) const {
   if (fixture->IsSensor() && !settings.queriesHitTriggers) return false;
-  return LayerInMask(mask, detail::ColliderOf(fixture)->GetGameObject().Layer());
+  return LayerInMask(mask, detail2d::ColliderOf(fixture)->GetGameObject().Layer());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,8 +115,8 @@ void PhysicsWorld2D::Impl::CircleQuery(b2Vec2 center, float radius, LayerBits ma
   box.upperBound = center + b2Vec2(radius, radius);
   b2DistanceProxy circle;
   circle.Set(&center, 1, radius);
-  const b2Transform identity = detail::Identity();
-  detail::QueryBox(world, box, [&](b2Fixture* f) {
+  const b2Transform identity = detail2d::Identity();
+  detail2d::QueryBox(world, box, [&](b2Fixture* f) {
     if (!Accepts(f, mask)) return true;
     const b2Shape* shape = f->GetShape();
     const b2Transform& xf = f->GetBody()->GetTransform();
@@ -127,26 +127,26 @@ void PhysicsWorld2D::Impl::CircleQuery(b2Vec2 center, float radius, LayerBits ma
       overlaps = b2DistanceSquared(b2Mul(xf, c->m_p), center) <= reach * reach;
     } else {
       b2DistanceProxy proxy;
-      detail::ProxyOf(*f, proxy);
+      detail2d::ProxyOf(*f, proxy);
       b2DistanceOutput out;
-      overlaps = detail::Distance(circle, identity, proxy, xf, out) <= detail::kTouch;
+      overlaps = detail2d::Distance(circle, identity, proxy, xf, out) <= detail2d::kTouch;
     }
-    return !overlaps || sink(detail::ColliderOf(f));
+    return !overlaps || sink(detail2d::ColliderOf(f));
   });
 }
 
 int PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
                                   std::span<Ref<Collider2D>> results) {
   if (results.empty()) return 0;
-  detail::SpanSink sink{results};
-  impl_->CircleQuery(detail::ToB2(center), radius, mask, sink);
+  detail2d::SpanSink sink{results};
+  impl_->CircleQuery(detail2d::ToB2(center), radius, mask, sink);
   return sink.count;
 }
 
 void PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
                                    std::vector<Ref<Collider2D>>& out) {
-  detail::VectorSink sink{out};
-  impl_->CircleQuery(detail::ToB2(center), radius, mask, sink);
+  detail2d::VectorSink sink{out};
+  impl_->CircleQuery(detail2d::ToB2(center), radius, mask, sink);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -160,12 +160,12 @@ class RayCallback final : public b2RayCastCallback {
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
     if (!impl_.Accepts(f, mask_)) return -1.0f;  // not there, as far as this ray is concerned
-    Collider2D* c = detail::ColliderOf(f);
+    Collider2D* c = detail2d::ColliderOf(f);
     for (std::size_t i = 0; i < startHits_; ++i)
       if (impl_.hits[i].collider == c) return 1.0f;  // already hit where the ray starts
     RayHit2D h;
-    h.point = detail::FromB2(point);
-    h.normal = detail::FromB2(normal);
+    h.point = detail2d::FromB2(point);
+    h.normal = detail2d::FromB2(normal);
     h.distance = fraction * length_;
     h.fraction = fraction;
     h.centroid = h.point;
@@ -203,17 +203,17 @@ void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float dis
   hits.clear();
   Sync();
   b2Vec2 unit;
-  if (!origin.IsValid() || !detail::CastLength(direction, distance, unit)) return;
+  if (!origin.IsValid() || !detail2d::CastLength(direction, distance, unit)) return;
   if (settings.queriesStartInColliders) {
     b2AABB box;
     box.lowerBound = origin - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = origin + b2Vec2(b2_epsilon, b2_epsilon);
-    detail::QueryBox(world, box, [&](b2Fixture* f) {
+    detail2d::QueryBox(world, box, [&](b2Fixture* f) {
       if (Accepts(f, mask) && f->TestPoint(origin)) {
         RayHit2D h;
-        h.point = h.centroid = detail::FromB2(origin);
-        h.normal = -detail::FromB2(unit);
-        h.collider = detail::ColliderOf(f);
+        h.point = h.centroid = detail2d::FromB2(origin);
+        h.normal = -detail2d::FromB2(unit);
+        h.collider = detail2d::ColliderOf(f);
         hits.push_back(h);
       }
       return true;
@@ -230,19 +230,19 @@ void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float dis
 
 int PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
                                std::span<RayHit2D> results) {
-  impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
+  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask);
   return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
 }
 
 void PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
                                 std::vector<RayHit2D>& out) {
-  impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
+  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask);
   out.reserve(out.size() + impl_->hits.size());
   impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
 }
 
 RayHit2D PhysicsWorld2D::Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask) {
-  impl_->CollectRay(detail::ToB2(origin), detail::ToB2(direction), distance, mask);
+  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask);
   return impl_->nearest.empty() ? RayHit2D{} : impl_->hits[impl_->nearest.front().second];
 }
 
@@ -257,7 +257,7 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
   half.y = std::abs(half.y);
   if (!center.IsValid() || !half.IsValid() || !std::isfinite(angle)) return;
   b2Vec2 unit(0.0f, 0.0f);
-  const bool sweep = detail::CastLength(direction, distance, unit) && distance > 0.0f;
+  const bool sweep = detail2d::CastLength(direction, distance, unit) && distance > 0.0f;
   if (!sweep) distance = 0.0f;
   const b2Vec2 translation = distance * unit;
 
@@ -275,23 +275,23 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
     bounds.lowerBound = b2Min(bounds.lowerBound, bounds.lowerBound + translation);
     bounds.upperBound = b2Max(bounds.upperBound, bounds.upperBound + translation);
   }
-  const b2Transform identity = detail::Identity();
+  const b2Transform identity = detail2d::Identity();
   const bool reportStart = !sweep || settings.queriesStartInColliders;
 
-  detail::QueryBox(world, bounds, [&](b2Fixture* f) {
+  detail2d::QueryBox(world, bounds, [&](b2Fixture* f) {
     if (!Accepts(f, mask)) return true;
     b2DistanceProxy proxy;
-    detail::ProxyOf(*f, proxy);
+    detail2d::ProxyOf(*f, proxy);
     const b2Transform& xf = f->GetBody()->GetTransform();
     b2DistanceOutput out;
     RayHit2D h;
-    h.collider = detail::ColliderOf(f);
-    float gap = detail::Distance(proxy, xf, boxProxy, identity, out);
-    if (gap <= detail::kTouch) {
+    h.collider = detail2d::ColliderOf(f);
+    float gap = detail2d::Distance(proxy, xf, boxProxy, identity, out);
+    if (gap <= detail2d::kTouch) {
       if (!reportStart) return true;
-      h.point = detail::FromB2(out.pointA);  // lies in both shapes
-      h.normal = -detail::FromB2(unit);
-      h.centroid = detail::FromB2(center);
+      h.point = detail2d::FromB2(out.pointA);  // lies in both shapes
+      h.normal = -detail2d::FromB2(unit);
+      h.centroid = detail2d::FromB2(center);
       hits.push_back(h);
       return true;
     }
@@ -301,20 +301,20 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
     b2Transform at = identity;
     float t = 0.0f;
     b2Vec2 normal(0.0f, 0.0f);
-    for (int i = 0; i < detail::kCastIterations; ++i) {
+    for (int i = 0; i < detail2d::kCastIterations; ++i) {
       normal = (1.0f / gap) * (out.pointB - out.pointA);  // from the shape toward the box
       const float closing = -b2Dot(normal, unit);
       if (closing <= b2_epsilon) return true;  // moving away
       t += gap / closing;
       if (t > distance) return true;
       at.p = t * unit;
-      gap = detail::Distance(proxy, xf, boxProxy, at, out);
-      if (gap <= detail::kCastTolerance) {
-        h.point = detail::FromB2(out.pointA);
-        h.normal = detail::FromB2(normal);
+      gap = detail2d::Distance(proxy, xf, boxProxy, at, out);
+      if (gap <= detail2d::kCastTolerance) {
+        h.point = detail2d::FromB2(out.pointA);
+        h.normal = detail2d::FromB2(normal);
         h.distance = t;
         h.fraction = t / distance;
-        h.centroid = detail::FromB2(center + t * unit);
+        h.centroid = detail2d::FromB2(center + t * unit);
         hits.push_back(h);
         return true;
       }
@@ -326,15 +326,15 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
 
 int PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
                                float distance, LayerBits mask, std::span<RayHit2D> results) {
-  impl_->CollectBox(detail::ToB2(center), 0.5f * detail::ToB2(size), angleDegrees * kDegToRad,
-                    detail::ToB2(direction), distance, mask);
+  impl_->CollectBox(detail2d::ToB2(center), 0.5f * detail2d::ToB2(size), angleDegrees * kDegToRad,
+                    detail2d::ToB2(direction), distance, mask);
   return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
 }
 
 void PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
                                 float distance, LayerBits mask, std::vector<RayHit2D>& out) {
-  impl_->CollectBox(detail::ToB2(center), 0.5f * detail::ToB2(size), angleDegrees * kDegToRad,
-                    detail::ToB2(direction), distance, mask);
+  impl_->CollectBox(detail2d::ToB2(center), 0.5f * detail2d::ToB2(size), angleDegrees * kDegToRad,
+                    detail2d::ToB2(direction), distance, mask);
   out.reserve(out.size() + impl_->hits.size());
   impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
 }

@@ -35,15 +35,15 @@ void Rigidbody2D::BodyType(RigidbodyType2D type) {
     angularVelocity_ = 0.0f;
   }
   if (node_ == nullptr) return;
-  node_->body->SetType(detail::ToB2(type));
-  detail::ApplyMass(*node_);
+  node_->body->SetType(detail2d::ToB2(type));
+  detail2d::ApplyMass(*node_);
   node_->body->SetAwake(true);
 }
 
 void Rigidbody2D::Mass(float kilograms) {
   mass = std::max(kilograms, kMinimumMass);
   if (node_ == nullptr) return;
-  detail::ApplyMass(*node_);
+  detail2d::ApplyMass(*node_);
   node_->body->SetAwake(true);
 }
 
@@ -55,14 +55,14 @@ void Rigidbody2D::GravityScale(float scale) {
 }
 
 Vec2f Rigidbody2D::Velocity() const {
-  return node_ != nullptr ? detail::FromB2(node_->body->GetLinearVelocity()) : velocity_;
+  return node_ != nullptr ? detail2d::FromB2(node_->body->GetLinearVelocity()) : velocity_;
 }
 
 void Rigidbody2D::Velocity(Vec2f velocity) {
   if (bodyType == RigidbodyType2D::Static) return;
   velocity_ = velocity;
   if (node_ == nullptr) return;
-  node_->body->SetLinearVelocity(detail::ToB2(velocity));
+  node_->body->SetLinearVelocity(detail2d::ToB2(velocity));
   node_->body->SetAwake(true);
 }
 
@@ -84,7 +84,7 @@ Vec2f Rigidbody2D::Position() const {
     return {p.x, p.y};
   }
   GetScene().System<PhysicsWorld2D>().SyncTransforms();
-  return detail::FromB2(node_->body->GetPosition());
+  return detail2d::FromB2(node_->body->GetPosition());
 }
 
 float Rigidbody2D::Rotation() const {
@@ -96,7 +96,7 @@ float Rigidbody2D::Rotation() const {
 void Rigidbody2D::MovePosition(Vec2f position) {
   if (node_ == nullptr) return;
   node_->movePosition = true;
-  node_->moveTarget = detail::ToB2(position);
+  node_->moveTarget = detail2d::ToB2(position);
   GetScene().System<PhysicsWorld2D>().Internal().QueueMove(*node_);
 }
 
@@ -110,17 +110,17 @@ void Rigidbody2D::MoveRotation(float degrees) {
 void Rigidbody2D::AddForce(Vec2f force, ForceApplyMode2D mode) {
   if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
   if (mode == ForceApplyMode2D::Impulse)
-    node_->body->ApplyLinearImpulseToCenter(detail::ToB2(force), true);
+    node_->body->ApplyLinearImpulseToCenter(detail2d::ToB2(force), true);
   else
-    node_->body->ApplyForceToCenter(detail::ToB2(force), true);
+    node_->body->ApplyForceToCenter(detail2d::ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2f force, Vec2f position, ForceApplyMode2D mode) {
   if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
   if (mode == ForceApplyMode2D::Impulse)
-    node_->body->ApplyLinearImpulse(detail::ToB2(force), detail::ToB2(position), true);
+    node_->body->ApplyLinearImpulse(detail2d::ToB2(force), detail2d::ToB2(position), true);
   else
-    node_->body->ApplyForce(detail::ToB2(force), detail::ToB2(position), true);
+    node_->body->ApplyForce(detail2d::ToB2(force), detail2d::ToB2(position), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceApplyMode2D mode) {

@@ -28,7 +28,7 @@
 namespace orbitkit {
 
 class PhysicsWorld2D;
-namespace detail {
+namespace detail2d {
 struct BodyNode2D;
 }
 
@@ -88,7 +88,7 @@ class Rigidbody2D : public Component {
   // Kept while the body is out of the world, and given to it when it comes back.
   Vec2f velocity_{0.0f};
   float angularVelocity_ = 0.0f;
-  detail::BodyNode2D* node_ = nullptr;
+  detail2d::BodyNode2D* node_ = nullptr;
 };
 
 }  // namespace orbitkit

@@ -20,7 +20,7 @@
 
 namespace orbitkit {
 class Physics2DSettings;
-namespace detail {
+namespace detail2d {
 
 struct BodyNode2D;
 
@@ -139,7 +139,7 @@ class ContactListener2D final : public b2ContactListener, public b2ContactFilter
   PhysicsWorld2D::Impl& impl_;
 };
 
-}  // namespace detail
+}  // namespace detail2d
 
 struct PhysicsWorld2D::Impl {
   explicit Impl(PhysicsWorld2D& owner);
@@ -147,15 +147,15 @@ struct PhysicsWorld2D::Impl {
   PhysicsWorld2D& owner;
   Physics2DSettings& settings;
   b2World world;
-  detail::ContactListener2D listener;
-  std::vector<std::unique_ptr<detail::BodyNode2D>> bodies;
-  std::vector<std::unique_ptr<detail::ColliderNode2D>> colliders;
-  std::vector<detail::BodyNode2D*> dirtyBodies;
-  std::vector<detail::ColliderNode2D*> dirtyColliders;
-  std::vector<detail::BodyNode2D*> movers;  // bodies with a MovePosition / MoveRotation pending
+  detail2d::ContactListener2D listener;
+  std::vector<std::unique_ptr<detail2d::BodyNode2D>> bodies;
+  std::vector<std::unique_ptr<detail2d::ColliderNode2D>> colliders;
+  std::vector<detail2d::BodyNode2D*> dirtyBodies;
+  std::vector<detail2d::ColliderNode2D*> dirtyColliders;
+  std::vector<detail2d::BodyNode2D*> movers;  // bodies with a MovePosition / MoveRotation pending
   std::uint64_t materialGeneration = 0;
   Vec2f gravity{0.0f};  // the world's, last taken from the settings
-  std::unordered_set<detail::IgnoredPair, detail::IgnoredPairHash> ignored;
+  std::unordered_set<detail2d::IgnoredPair, detail2d::IgnoredPairHash> ignored;
 
   // Relative velocities measured before the solver, for this step's contacts, in call order.
   struct PreSolveRecord {
@@ -164,8 +164,8 @@ struct PhysicsWorld2D::Impl {
     b2Vec2 relativeVelocity;
   };
   std::vector<PreSolveRecord> preSolve;
-  std::vector<detail::PairState> touching, previous;
-  std::vector<detail::PairEvent> events;
+  std::vector<detail2d::PairState> touching, previous;
+  std::vector<detail2d::PairEvent> events;
   std::vector<Ref<Component>> recipients;  // scratch of the dispatch
 
   // Scratch of the queries (reused, so warmed-up queries allocate nothing): the hits as found,
@@ -178,25 +178,25 @@ struct PhysicsWorld2D::Impl {
 
   // Lifecycle (physics_world2d.cpp).
   void Sync();
-  void SyncBody(detail::BodyNode2D& node);
-  void SyncCollider(detail::ColliderNode2D& node);
-  void DetachFixture(detail::ColliderNode2D& node);
-  void UpdateMass(detail::BodyNode2D& node);
+  void SyncBody(detail2d::BodyNode2D& node);
+  void SyncCollider(detail2d::ColliderNode2D& node);
+  void DetachFixture(detail2d::ColliderNode2D& node);
+  void UpdateMass(detail2d::BodyNode2D& node);
   void RefreshMaterials();
-  void MarkDirty(detail::ColliderNode2D& node);
-  void MarkDirty(detail::BodyNode2D& node);
-  void QueueMove(detail::BodyNode2D& node);
-  void ApplySurface(detail::ColliderNode2D& node);
+  void MarkDirty(detail2d::ColliderNode2D& node);
+  void MarkDirty(detail2d::BodyNode2D& node);
+  void QueueMove(detail2d::BodyNode2D& node);
+  void ApplySurface(detail2d::ColliderNode2D& node);
   void WriteBack();
   static void UpdateWatch(Transform& transform);
-  void WritePose(detail::BodyNode2D& node);
+  void WritePose(detail2d::BodyNode2D& node);
   void ApplyMoves(float dt);
   void EndMoves();
 
   // Contacts (contacts2d.cpp).
   void CollectPairs();
   void Dispatch(bool sensors);
-  void Deliver(const detail::PairEvent& event, bool sideA);
+  void Deliver(const detail2d::PairEvent& event, bool sideA);
 
   // Queries (queries2d.cpp).
   template <class Sink>

@@ -19,10 +19,10 @@ namespace orbitkit {
 
 class Rigidbody;
 class PhysicsWorld3D;
-namespace detail {
+namespace detail3d {
 struct ColliderNode;
 class World;
-}  // namespace detail
+}  // namespace detail3d
 
 class Collider : public Component {
  public:
@@ -51,7 +51,7 @@ class Collider : public Component {
                                   const Vec3f& scale) const = 0;
 
   // The world's record of this collider while it is in the world (engine use).
-  detail::ColliderNode* Node() const { return node_; }
+  detail3d::ColliderNode* Node() const { return node_; }
 
  protected:
   void OnEnable() override;
@@ -62,10 +62,10 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld3D;
-  friend class detail::World;
+  friend class detail3d::World;
   bool isTrigger_ = false;
   Ref<PhysicsMaterial> material_;
-  detail::ColliderNode* node_ = nullptr;
+  detail3d::ColliderNode* node_ = nullptr;
 };
 
 class SphereCollider final : public Collider {

@@ -4,7 +4,7 @@
 #include "platform/physics3d/world_internal.hpp"
 #include "platform/scene/game_object.hpp"
 
-namespace orbitkit::detail {
+namespace orbitkit::detail3d {
 namespace {
 
 Vec3f VelocityOf(const ColliderNode& n) {
@@ -85,7 +85,7 @@ void World::CollectPairs() {
       const Ref<Collider> c1(n1->collider);
       const PairKey key = KeyOf(c0, c1, trigger);
       // The pair's first collider is the one with the lower key.
-      const auto pack = [](ObjectKey k) { return (std::uint64_t{k.slot} << 32) | k.generation; };
+      const auto pack = [](detail::ObjectKey k) { return (std::uint64_t{k.slot} << 32) | k.generation; };
       const bool flip = pack(c0.Key()) != key.a;
       auto [it, added] = currentIndex.try_emplace(key, current.size());
       if (added) {
@@ -178,4 +178,4 @@ void World::Dispatch(std::vector<PairEvent>& pending) {
   }
 }
 
-}  // namespace orbitkit::detail
+}  // namespace orbitkit::detail3d

@@ -11,7 +11,7 @@
 #include "platform/scene/log.hpp"
 
 namespace orbitkit {
-namespace detail {
+namespace detail3d {
 namespace {
 
 constexpr int kAllGroups =
@@ -188,7 +188,7 @@ bool World::Pairable(const ColliderNode& a, const ColliderNode& b) const {
 }
 
 PairKey World::KeyOf(const Ref<Collider>& a, const Ref<Collider>& b, bool trigger) {
-  auto pack = [](ObjectKey k) { return (std::uint64_t{k.slot} << 32) | k.generation; };
+  auto pack = [](detail::ObjectKey k) { return (std::uint64_t{k.slot} << 32) | k.generation; };
   const std::uint64_t ka = pack(a.Key());
   const std::uint64_t kb = pack(b.Key());
   return PairKey{std::min(ka, kb), std::max(ka, kb), trigger};
@@ -735,12 +735,12 @@ void World::Simulate(float dt) {
   CollectPairs();
 }
 
-}  // namespace detail
+}  // namespace detail3d
 
 // ---------------------------------------------------------------------------------------------
 
 PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
-    : impl_(std::make_unique<detail::World>(*this, scene)) {
+    : impl_(std::make_unique<detail3d::World>(*this, scene)) {
   scene.SetTransformWatcher(0, this);
 }
 
@@ -763,11 +763,11 @@ void PhysicsWorld3D::DispatchContacts() {
 void PhysicsWorld3D::TransformChanged(Transform& transform) {
   auto it = impl_->watched.find(&transform);
   if (it == impl_->watched.end()) return;
-  if (detail::BodyNode* b = it->second.body) {
+  if (detail3d::BodyNode* b = it->second.body) {
     b->poseDirty = true;
     impl_->MarkDirty(*b);
   }
-  for (detail::ColliderNode* n : it->second.colliders) {
+  for (detail3d::ColliderNode* n : it->second.colliders) {
     if (n->dirty) continue;
     n->dirty = true;
     impl_->dirtyColliders.push_back(n);
@@ -803,17 +803,17 @@ void PhysicsWorld3D::ColliderChanged(Collider& collider) {
 
 void PhysicsWorld3D::Forget(Collider& collider) {
   const Ref<Collider> self(collider);
-  const auto key = detail::World::KeyOf(self, self, false).a;
-  std::erase_if(impl_->ignored, [&](const detail::PairKey& k) { return k.a == key || k.b == key; });
+  const auto key = detail3d::World::KeyOf(self, self, false).a;
+  std::erase_if(impl_->ignored, [&](const detail3d::PairKey& k) { return k.a == key || k.b == key; });
 }
 
 void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-  const detail::PairKey key = detail::World::KeyOf(Ref<Collider>(a), Ref<Collider>(b), false);
+  const detail3d::PairKey key = detail3d::World::KeyOf(Ref<Collider>(a), Ref<Collider>(b), false);
   const bool changed = ignore ? impl_->ignored.insert(key).second : impl_->ignored.erase(key) > 0;
   if (!changed) return;
   // Drop the cached contacts of the two: Bullet would go on solving the old manifold.
   for (Collider* c : {&a, &b}) {
-    detail::ColliderNode* n = c->Node();
+    detail3d::ColliderNode* n = c->Node();
     if (n == nullptr) continue;
     btCollisionObject* o = n->object ? n->object.get() : n->body ? n->body->body.get() : nullptr;
     if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
@@ -823,7 +823,7 @@ void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld3D::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-  return impl_->ignored.count(detail::World::KeyOf(Ref<Collider>(const_cast<Collider&>(a)),
+  return impl_->ignored.count(detail3d::World::KeyOf(Ref<Collider>(const_cast<Collider&>(a)),
                                                    Ref<Collider>(const_cast<Collider&>(b)),
                                                    false)) != 0;
 }

@@ -38,7 +38,7 @@ namespace orbitkit {
 
 class Collider;
 class Rigidbody;
-namespace detail {
+namespace detail3d {
 class World;
 }
 
@@ -98,10 +98,10 @@ class PhysicsWorld3D final : public SceneSystem, public TransformWatcher {
   void Forget(Collider& collider);  // destroyed: drop its ignore entries
   // Brings dirty records into the simulation (done before steps and queries).
   void Sync();
-  detail::World& Internals() { return *impl_; }
+  detail3d::World& Internals() { return *impl_; }
 
  private:
-  std::unique_ptr<detail::World> impl_;
+  std::unique_ptr<detail3d::World> impl_;
 };
 
 }  // namespace orbitkit

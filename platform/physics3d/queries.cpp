@@ -10,7 +10,7 @@
 #include "platform/physics3d/world_internal.hpp"
 
 namespace orbitkit {
-namespace detail {
+namespace detail3d {
 namespace {
 
 // "Infinite" casts stop here (metres).
@@ -126,20 +126,20 @@ bool World::GjkOverlap(const btConvexShape& a, const btTransform& ta, const btCo
   return result.m_hasResult && result.m_distance <= 0.0f;
 }
 
-}  // namespace detail
+}  // namespace detail3d
 
 // ---------------------------------------------------------------------------------------------
 
 namespace {
 
 template <class Sink>
-void OverlapSphereInto(detail::World& w, const Vec3f& center, float radius, LayerBits mask,
+void OverlapSphereInto(detail3d::World& w, const Vec3f& center, float radius, LayerBits mask,
                        QueryTriggerInteraction q, Sink& sink) {
   w.Sync();
   const float r = std::max(radius, 0.0f);
   bool full = false;
   w.ForEachInBox(center - Vec3f(r), center + Vec3f(r), [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
+    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
       if (geometry::OverlapsSphere(n.placed, center, r)) full = !sink.Add(n.ref);
     });
@@ -147,7 +147,7 @@ void OverlapSphereInto(detail::World& w, const Vec3f& center, float radius, Laye
 }
 
 template <class Sink>
-void OverlapBoxInto(detail::World& w, const Vec3f& center, const Vec3f& halfExtents,
+void OverlapBoxInto(detail3d::World& w, const Vec3f& center, const Vec3f& halfExtents,
                     const Quatf& rotation, LayerBits mask, QueryTriggerInteraction q, Sink& sink) {
   w.Sync();
   geometry::Shape box;
@@ -159,18 +159,18 @@ void OverlapBoxInto(detail::World& w, const Vec3f& center, const Vec3f& halfExte
   bool full = false;
   bool boxShapeReady = false;
   w.ForEachInBox(bounds.Min(), bounds.Max(), [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
+    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
       const geometry::Shape s = n.placed;
       bool hit;
       if (s.kind == geometry::ShapeKind::Capsule) {
         if (!boxShapeReady) {
-          w.queryBox.emplace(detail::ToBt(box.halfExtents));
+          w.queryBox.emplace(detail3d::ToBt(box.halfExtents));
           boxShapeReady = true;
         }
         hit = geometry::Contains(s, box.center) || geometry::Contains(box, s.center) ||
-              w.GjkOverlap(*w.queryBox, detail::ToBt(box.center, box.rotation), *n.shape,
-                           detail::World::FrameOf(n));
+              w.GjkOverlap(*w.queryBox, detail3d::ToBt(box.center, box.rotation), *n.shape,
+                           detail3d::World::FrameOf(n));
       } else {
         hit = geometry::OverlapsBox(s, box.center, box.halfExtents, box.rotation);
       }
@@ -180,15 +180,15 @@ void OverlapBoxInto(detail::World& w, const Vec3f& center, const Vec3f& halfExte
 }
 
 // Every hit of the ray into w.hits, sorted.
-void RaycastAllInto(detail::World& w, const Vec3f& origin, const Vec3f& direction,
+void RaycastAllInto(detail3d::World& w, const Vec3f& origin, const Vec3f& direction,
                     float maxDistance, LayerBits mask, QueryTriggerInteraction q) {
   w.Sync();
   w.hits.clear();
   Vec3f dir;
-  const float length = detail::CastLength(maxDistance);
-  if (length < 0.0f || !detail::Normalise(direction, dir)) return;
+  const float length = detail3d::CastLength(maxDistance);
+  if (length < 0.0f || !detail3d::Normalise(direction, dir)) return;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
+    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
       const geometry::Shape s = n.placed;
       geometry::RayHit h;
@@ -198,17 +198,17 @@ void RaycastAllInto(detail::World& w, const Vec3f& origin, const Vec3f& directio
         w.hits.push_back(RayHit3D{h.point, h.normal, h.distance, n.ref});
     });
   });
-  detail::SortByDistance(w.hits);
+  detail3d::SortByDistance(w.hits);
 }
 
-void CapsuleCastInto(detail::World& w, const Vec3f& p1, const Vec3f& p2, float radius,
+void CapsuleCastInto(detail3d::World& w, const Vec3f& p1, const Vec3f& p2, float radius,
                      const Vec3f& direction, float maxDistance, LayerBits mask,
                      QueryTriggerInteraction q) {
   w.Sync();
   w.hits.clear();
   Vec3f dir;
-  const float length = detail::CastLength(maxDistance);
-  if (length < 0.0f || !detail::Normalise(direction, dir)) return;
+  const float length = detail3d::CastLength(maxDistance);
+  if (length < 0.0f || !detail3d::Normalise(direction, dir)) return;
   const float r = std::max(radius, 0.0f);
   const Vec3f travel = dir * length;
   const Vec3f lo = glm::min(p1, p2) - Vec3f(r);
@@ -219,11 +219,11 @@ void CapsuleCastInto(detail::World& w, const Vec3f& p1, const Vec3f& p2, float r
   const float spanLength = glm::length(span);
   const Quatf turn = spanLength > 1e-6f ? FromToRotation(kUp, span / spanLength) : Quatf();
   bool capsuleReady = false;
-  const btTransform from = detail::ToBt(mid, turn);
-  const btTransform to = detail::ToBt(mid + travel, turn);
+  const btTransform from = detail3d::ToBt(mid, turn);
+  const btTransform to = detail3d::ToBt(mid + travel, turn);
   w.ForEachInBox(
       glm::min(lo, lo + travel), glm::max(hi, hi + travel), [&](const btCollisionObject& o) {
-        detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
+        detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
           if (!w.Accepts(n, mask, q)) return;
           const geometry::Shape s = n.placed;
           const Ref<Collider>& collider = n.ref;
@@ -242,7 +242,7 @@ void CapsuleCastInto(detail::World& w, const Vec3f& p1, const Vec3f& p2, float r
             const Vec3f onSegment = geometry::ClosestPointOnSegment(
                 p1 + dir * h.distance, p2 + dir * h.distance, s.center);
             Vec3f normal;
-            if (!detail::Normalise(onSegment - s.center, normal)) normal = -dir;
+            if (!detail3d::Normalise(onSegment - s.center, normal)) normal = -dir;
             w.hits.push_back(RayHit3D{s.center + normal * s.radius, normal, h.distance, collider});
             return;
           }
@@ -258,7 +258,7 @@ void CapsuleCastInto(detail::World& w, const Vec3f& p1, const Vec3f& p2, float r
             w.queryCapsule.emplace(r, spanLength);
             capsuleReady = true;
           }
-          const btTransform frame = detail::World::FrameOf(n);
+          const btTransform frame = detail3d::World::FrameOf(n);
           if (s.kind == geometry::ShapeKind::Box &&
               (geometry::Contains(s, mid) ||
                w.GjkOverlap(*w.queryCapsule, from, *n.shape, frame))) {
@@ -270,26 +270,26 @@ void CapsuleCastInto(detail::World& w, const Vec3f& p1, const Vec3f& p2, float r
           if (!cast.calcTimeOfImpact(from, to, frame, frame, result)) return;
           if (!(result.m_fraction >= 0.0f && result.m_fraction <= 1.0f)) return;
           Vec3f normal;
-          if (!detail::Normalise(detail::ToGlm(result.m_normal), normal)) normal = -dir;
+          if (!detail3d::Normalise(detail3d::ToGlm(result.m_normal), normal)) normal = -dir;
           if (glm::dot(normal, dir) > 0.0f) normal = -normal;
-          w.hits.push_back(RayHit3D{detail::ToGlm(result.m_hitPoint), normal,
+          w.hits.push_back(RayHit3D{detail3d::ToGlm(result.m_hitPoint), normal,
                                     result.m_fraction * length, collider});
         });
       });
-  detail::SortByDistance(w.hits);
+  detail3d::SortByDistance(w.hits);
 }
 
 }  // namespace
 
 void PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits mask,
                                    QueryTriggerInteraction q, std::vector<Ref<Collider>>& out) {
-  detail::VectorSink sink{out};
+  detail3d::VectorSink sink{out};
   OverlapSphereInto(*impl_, center, radius, mask, q, sink);
 }
 
 int PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits mask,
                                   QueryTriggerInteraction q, std::span<Ref<Collider>> out) {
-  detail::SpanSink sink{out};
+  detail3d::SpanSink sink{out};
   OverlapSphereInto(*impl_, center, radius, mask, q, sink);
   return static_cast<int>(sink.count);
 }
@@ -297,14 +297,14 @@ int PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits m
 void PhysicsWorld3D::OverlapBox(const Vec3f& center, const Vec3f& halfExtents,
                                 const Quatf& rotation, LayerBits mask, QueryTriggerInteraction q,
                                 std::vector<Ref<Collider>>& out) {
-  detail::VectorSink sink{out};
+  detail3d::VectorSink sink{out};
   OverlapBoxInto(*impl_, center, halfExtents, rotation, mask, q, sink);
 }
 
 int PhysicsWorld3D::OverlapBox(const Vec3f& center, const Vec3f& halfExtents, const Quatf& rotation,
                                LayerBits mask, QueryTriggerInteraction q,
                                std::span<Ref<Collider>> out) {
-  detail::SpanSink sink{out};
+  detail3d::SpanSink sink{out};
   OverlapBoxInto(*impl_, center, halfExtents, rotation, mask, q, sink);
   return static_cast<int>(sink.count);
 }
@@ -319,21 +319,21 @@ void PhysicsWorld3D::RaycastAll(const Vec3f& origin, const Vec3f& direction, flo
 int PhysicsWorld3D::RaycastAll(const Vec3f& origin, const Vec3f& direction, float maxDistance,
                                LayerBits mask, QueryTriggerInteraction q, std::span<RayHit3D> out) {
   RaycastAllInto(*impl_, origin, direction, maxDistance, mask, q);
-  return detail::CopyHits(impl_->hits, out);
+  return detail3d::CopyHits(impl_->hits, out);
 }
 
 bool PhysicsWorld3D::Raycast(const Vec3f& origin, const Vec3f& direction, float maxDistance,
                              LayerBits mask, QueryTriggerInteraction q, RayHit3D& hit) {
-  detail::World& w = *impl_;
+  detail3d::World& w = *impl_;
   w.Sync();
   Vec3f dir;
-  const float length = detail::CastLength(maxDistance);
-  if (length < 0.0f || !detail::Normalise(direction, dir)) return false;
+  const float length = detail3d::CastLength(maxDistance);
+  if (length < 0.0f || !detail3d::Normalise(direction, dir)) return false;
   bool found = false;
   geometry::RayHit best;
-  detail::ColliderNode* bestNode = nullptr;
+  detail3d::ColliderNode* bestNode = nullptr;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail::World::ForEachCollider(o, [&](detail::ColliderNode& n) {
+    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
       geometry::RayHit h;
       if (!geometry::Raycast(n.placed, origin, dir, length, h)) return;
@@ -359,7 +359,7 @@ int PhysicsWorld3D::CapsuleCastAll(const Vec3f& point1, const Vec3f& point2, flo
                                    const Vec3f& direction, float maxDistance, LayerBits mask,
                                    QueryTriggerInteraction q, std::span<RayHit3D> out) {
   CapsuleCastInto(*impl_, point1, point2, radius, direction, maxDistance, mask, q);
-  return detail::CopyHits(impl_->hits, out);
+  return detail3d::CopyHits(impl_->hits, out);
 }
 
 }  // namespace orbitkit

@@ -61,40 +61,40 @@ void Rigidbody::MaxAngularVelocity(float radiansPerSecond) {
 }
 
 Vec3f Rigidbody::Velocity() const {
-  return node_ ? detail::ToGlm(node_->body->getLinearVelocity()) : velocity_;
+  return node_ ? detail3d::ToGlm(node_->body->getLinearVelocity()) : velocity_;
 }
 void Rigidbody::Velocity(const Vec3f& velocity) {
   if (!Finite(*this, velocity, "velocity")) return;
   velocity_ = velocity;
   if (node_ == nullptr || isKinematic_) return;
-  node_->body->setLinearVelocity(detail::ToBt(velocity));
+  node_->body->setLinearVelocity(detail3d::ToBt(velocity));
   node_->body->activate(true);
 }
 Vec3f Rigidbody::AngularVelocity() const {
-  return node_ ? detail::ToGlm(node_->body->getAngularVelocity()) : angularVelocity_;
+  return node_ ? detail3d::ToGlm(node_->body->getAngularVelocity()) : angularVelocity_;
 }
 void Rigidbody::AngularVelocity(const Vec3f& radiansPerSecond) {
   if (!Finite(*this, radiansPerSecond, "angular velocity")) return;
   angularVelocity_ = radiansPerSecond;
   if (node_ == nullptr || isKinematic_) return;
-  node_->body->setAngularVelocity(detail::ToBt(radiansPerSecond));
+  node_->body->setAngularVelocity(detail3d::ToBt(radiansPerSecond));
   node_->body->activate(true);
 }
 
 Vec3f Rigidbody::Position() const {
   if (node_ == nullptr) return GetTransform().Position();
   node_->world->Sync();
-  return detail::ToGlm(node_->ObjectPose().getOrigin());
+  return detail3d::ToGlm(node_->ObjectPose().getOrigin());
 }
 Quatf Rigidbody::Rotation() const {
   if (node_ == nullptr) return GetTransform().Rotation();
   node_->world->Sync();
-  return detail::ToGlm(node_->ObjectPose().getRotation());
+  return detail3d::ToGlm(node_->ObjectPose().getRotation());
 }
 Vec3f Rigidbody::WorldCenterOfMass() const {
   if (node_ == nullptr) return GetTransform().Position();
   node_->world->Sync();
-  return detail::ToGlm(node_->body->getWorldTransform().getOrigin());
+  return detail3d::ToGlm(node_->body->getWorldTransform().getOrigin());
 }
 
 void Rigidbody::MovePosition(const Vec3f& position) {

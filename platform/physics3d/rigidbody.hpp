@@ -28,10 +28,10 @@
 
 namespace orbitkit {
 
-namespace detail {
+namespace detail3d {
 struct BodyNode;
 class World;
-}  // namespace detail
+}  // namespace detail3d
 
 class Rigidbody final : public Component {
  public:
@@ -84,7 +84,7 @@ class Rigidbody final : public Component {
   void WakeUp();
 
   // The world's record of this body while it is in the world (engine use).
-  detail::BodyNode* Node() const { return node_; }
+  detail3d::BodyNode* Node() const { return node_; }
 
  protected:
   void OnEnable() override;
@@ -92,7 +92,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld3D;
-  friend class detail::World;
+  friend class detail3d::World;
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
@@ -102,7 +102,7 @@ class Rigidbody final : public Component {
   // Run-time state kept while the body is outside the world.
   Vec3f velocity_{0.0f};
   Vec3f angularVelocity_{0.0f};
-  detail::BodyNode* node_ = nullptr;
+  detail3d::BodyNode* node_ = nullptr;
 };
 
 }  // namespace orbitkit

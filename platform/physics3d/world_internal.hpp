@@ -21,7 +21,7 @@
 #include "platform/physics3d/physics_world.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 
-namespace orbitkit::detail {
+namespace orbitkit::detail3d {
 
 class World;
 struct BodyNode;
@@ -246,4 +246,4 @@ class World {
                   const btTransform& tb);
 };
 
-}  // namespace orbitkit::detail
+}  // namespace orbitkit::detail3d
