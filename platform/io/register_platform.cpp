@@ -1,5 +1,7 @@
 #include "platform/io/register_platform.hpp"
 
+#include "platform/physics2d/register.hpp"
+#include "platform/physics3d/register.hpp"
 #include "platform/render/register.hpp"
 #include "platform/scene/transform.hpp"
 
@@ -8,7 +10,8 @@ namespace orbitkit {
 void RegisterPlatformTypes() {
   RegisterType<Transform>();  // so that references can name an object's transform
   RegisterRenderTypes();
-  // Physics (3D and 2D) registers here too.
+  RegisterPhysics3DTypes();
+  RegisterPhysics2DTypes();
 }
 
 }  // namespace orbitkit

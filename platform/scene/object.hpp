@@ -91,10 +91,12 @@ class Ref {
 
   T* operator->() const { return &Checked(); }
   T& operator*() const { return Checked(); }
-  explicit operator bool() const noexcept { return Get() != nullptr; }
+  // Liveness needs no cast, so these work where T is only declared.
+  bool Alive() const noexcept { return detail::ObjectTable::Lookup(key_) != nullptr; }
+  explicit operator bool() const noexcept { return Alive(); }
 
   // A destroyed or empty handle compares equal to nullptr.
-  friend bool operator==(const Ref& r, std::nullptr_t) noexcept { return r.Get() == nullptr; }
+  friend bool operator==(const Ref& r, std::nullptr_t) noexcept { return !r.Alive(); }
   // Compares with a raw pointer by what the handle refers to now.
   friend bool operator==(const Ref& r, const T* p) noexcept { return r.Get() == p; }
   // Identity: two handles are equal when they were made from the same object.
