@@ -64,15 +64,7 @@ void Transform::Rotation(const Quatf& rotation) {
 }
 
 void Transform::SetPositionAndRotation(const Vec3f& position, const Quatf& rotation) {
-  const Quatf r = glm::normalize(rotation);
-  if (parent_ != nullptr) {
-    localPosition_ = parent_->InverseTransformPoint(position);
-    localRotation_ = glm::normalize(glm::inverse(parent_->Rotation()) * r);
-  } else {
-    localPosition_ = position;
-    localRotation_ = r;
-  }
-  Changed();
+  SetWorldPoseFrom(0, position, rotation);
 }
 
 void Transform::SetWorldPoseFrom(std::uint8_t source, const Vec3f& position,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_near.hpp"
+
 #include <string>
 
 #include "platform/physics3d/collider.hpp"
@@ -50,11 +52,5 @@ class Physics3DTest : public ::testing::Test {
   // One fixed step per frame.
   void Step(int count = 1) { engine.RunFrames(count, kStep); }
 };
-
-inline void ExpectNear(const Vec3f& actual, const Vec3f& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 }  // namespace orbitkit::testing

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_near.hpp"
+
 #include <glm/geometric.hpp>
 
 namespace orbitkit {
 namespace {
 
-void ExpectNear(const Vec3f& a, const Vec3f& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing::ExpectNear;
 
 TEST(Math, QuarterTurnAboutYTakesForwardToRight) {
   const Quatf q = FromEulerDegrees({0, 90, 0});
@@ -38,7 +36,7 @@ TEST(Math, EulerRoundTripsIntoZeroTo360) {
       {{0, -90, 0}, {0, 270, 0}}, {{45, 135, 300}, {45, 135, 300}}, {{0, 0, 720.5f}, {0, 0, 0.5f}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);
+    SCOPED_TRACE(::testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);
     const Vec3f e = ToEulerDegrees(FromEulerDegrees(c.in));
     ExpectNear(e, c.out, 2e-3f);
     for (int i = 0; i < 3; ++i) {

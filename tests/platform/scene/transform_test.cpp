@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_near.hpp"
+
 #include "platform/scene/engine.hpp"
 
 namespace orbitkit {
 namespace {
 
-void ExpectNear(const Vec3f& a, const Vec3f& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing::ExpectNear;
 
 class TransformTest : public ::testing::Test {
  protected:
