@@ -130,6 +130,11 @@ class FieldReader final : public FieldVisitor {
     if (&type == &TypeOf<BoundEvent>() && context_.ProblemCount() == problemsBefore)
       CheckBoundEvent(*static_cast<BoundEvent*>(record), path);
   }
+  // A loaded component always has its optional records: those the file leaves out get their
+  // defaults (only a component added at run time may lack one).
+  void VisitOptionalRecord(std::string_view name, OptionalRecordSlot& slot) override {
+    VisitRecord(name, slot.Emplace(), slot.Type());
+  }
   void VisitList(std::string_view name, ListSlot& list) override {
     std::string path;
     const Json* j = Child(name, path);

@@ -20,6 +20,11 @@ using scene_json::Element;
 using scene_json::Json;
 using scene_json::Member;
 
+const Json& NoFields() {
+  static const Json none = Json::object();
+  return none;
+}
+
 constexpr int kFormatVersion = 1;
 // Deeper hierarchies are refused rather than risk the stack.
 constexpr int kMaxDepth = 1000;
@@ -267,7 +272,7 @@ void Loader::ReadAssets(const Json& assets, const std::string& path) {
     }
     Asset& made = scene_->AddAsset(type->CreateAsset());
     made.Name(n);
-    if (fields != nullptr) pending_.push_back(Pending{&made, type, fields, Member(at, "fields")});
+    pending_.push_back(Pending{&made, type, fields ? fields : &NoFields(), Member(at, "fields")});
   }
 }
 
@@ -388,7 +393,8 @@ void Loader::ReadComponents(const Json& list, const std::string& path, GameObjec
     }
     RegisterId(c, at, *made);
     if (enabled != nullptr) made->Enabled(enabled->get<bool>());
-    if (fields != nullptr) pending_.push_back(Pending{made, type, fields, Member(at, "fields")});
+    // Fields are read even when the file gives none, so optional records get their defaults.
+    pending_.push_back(Pending{made, type, fields ? fields : &NoFields(), Member(at, "fields")});
   }
 }
 

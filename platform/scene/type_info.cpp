@@ -27,6 +27,10 @@ void FieldVisitor::VisitRecord(std::string_view, void* record, const TypeInfo& t
     f.visit(record, *this);
 }
 
+void FieldVisitor::VisitOptionalRecord(std::string_view name, OptionalRecordSlot& slot) {
+  if (void* record = slot.Get()) VisitRecord(name, record, slot.Type());
+}
+
 void FieldVisitor::VisitList(std::string_view, ListSlot& list) {
   for (std::size_t i = 0; i < list.Size(); ++i)
     list.VisitElement(i, *this);

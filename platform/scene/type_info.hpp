@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -71,6 +72,16 @@ class RefSlot {
 
 class FieldVisitor;
 
+// A record that may be missing (std::optional of a described class).
+class OptionalRecordSlot {
+ public:
+  virtual ~OptionalRecordSlot() = default;
+  virtual void* Get() = 0;  // nullptr while missing
+  // The record, made with its defaults first if it was missing.
+  virtual void* Emplace() = 0;
+  virtual const TypeInfo& Type() const = 0;
+};
+
 class ListSlot {
  public:
   virtual ~ListSlot() = default;
@@ -98,6 +109,8 @@ class FieldVisitor {
   virtual void VisitRef(std::string_view, RefSlot&) {}
   virtual void VisitRecord(std::string_view name, void* record, const TypeInfo& type);
   virtual void VisitList(std::string_view name, ListSlot& list);
+  // Default: visits the record when it exists.
+  virtual void VisitOptionalRecord(std::string_view name, OptionalRecordSlot& slot);
 };
 
 struct FieldInfo {
@@ -204,6 +217,10 @@ struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -256,6 +273,21 @@ class RefSlotOf final : public RefSlot {
   Ref<T>& r_;
 };
 
+template <class R>
+class OptionalRecordSlotOf final : public OptionalRecordSlot {
+ public:
+  explicit OptionalRecordSlotOf(std::optional<R>& r) : r_(r) {}
+  void* Get() override { return r_ ? &*r_ : nullptr; }
+  void* Emplace() override {
+    if (!r_) r_.emplace();
+    return &*r_;
+  }
+  const TypeInfo& Type() const override { return TypeOf<R>(); }
+
+ private:
+  std::optional<R>& r_;
+};
+
 template <class M>
 class ListSlotOf final : public ListSlot {
  public:
@@ -280,6 +312,10 @@ void VisitValue(std::string_view name, M& value, FieldVisitor& v) {
   } else if constexpr (IsRef<M>::value) {
     detail::RefSlotOf<typename M::element_type> slot(value);
     v.VisitRef(name, slot);
+  } else if constexpr (IsOptional<M>::value) {
+    static_assert(Describable<typename M::value_type>, "only described records may be optional");
+    detail::OptionalRecordSlotOf<typename M::value_type> slot(value);
+    v.VisitOptionalRecord(name, slot);
   } else if constexpr (IsVector<M>::value) {
     detail::ListSlotOf<typename M::value_type> slot(value);
     v.VisitList(name, slot);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ class Ship : public Behaviour {
   BoundEventList onHit;
   Value payload;
   float breakForce = std::numeric_limits<float>::infinity();
+  std::optional<Trim> spareTrim;  // missing until a scene or a caller gives it
 
   int fired = 0;  // run-time state
   int level = 0;
@@ -92,6 +94,7 @@ class Ship : public Behaviour {
     t.Field("onHit", &Ship::onHit);
     t.Field("payload", &Ship::payload);
     t.Field("breakForce", &Ship::breakForce);
+    t.Field("spareTrim", &Ship::spareTrim);
     t.Operation("Fire", &Ship::Fire);
     t.Operation("SetLevel", &Ship::SetLevel);
     t.Operation("Say", &Ship::Say);

@@ -107,6 +107,21 @@ TEST_F(SceneFileTest, EveryShippedSceneLoads) {
   EXPECT_GT(scenes, 0);
 }
 
+TEST_F(SceneFileTest, OptionalRecordsExistOnceLoadedAndStayMissingWhenAddedAtRunTime) {
+  const auto scene = Valid(R"json({"objects": [
+    {"name": "Plain", "components": [{"type": "Test.Ship"}]},
+    {"name": "Trimmed", "components": [{"type": "Test.Ship", "fields": {"spareTrim": {"thickness": 2}}}]}
+  ]})json");
+  const Ship& plain = ShipOn(*scene, "Plain");
+  ASSERT_TRUE(plain.spareTrim.has_value());  // the file stores none: it gets the defaults
+  EXPECT_FLOAT_EQ(plain.spareTrim->thickness, 0.1f);
+  EXPECT_FLOAT_EQ(ShipOn(*scene, "Trimmed").spareTrim->thickness, 2.0f);
+  const Ship& added = engine.ActiveScene().CreateGameObject("new").AddComponent<Ship>();
+  EXPECT_FALSE(added.spareTrim.has_value());
+  const auto again = Valid(SaveScene(*scene));
+  EXPECT_FLOAT_EQ(ShipOn(*again, "Trimmed").spareTrim->thickness, 2.0f);
+}
+
 TEST_F(SceneFileTest, ReadsObjectsFieldsRecordsAndReferences) {
   std::unique_ptr<Scene> scene = Valid(kFleet);
   ASSERT_NE(scene, nullptr);
