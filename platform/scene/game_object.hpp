@@ -89,6 +89,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   Transform* transform_ = nullptr;
+  std::size_t sceneIndex_ = 0;  // place in the scene's list of objects
   std::vector<std::unique_ptr<Component>> components_;
 };
 

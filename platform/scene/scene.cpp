@@ -25,6 +25,7 @@ Scene::~Scene() {
 GameObject& Scene::NewObject(std::string name, Transform* parent) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
   GameObject& o = *objects_.back();
+  o.sceneIndex_ = objects_.size() - 1;
   o.transform_->Attach(parent, static_cast<std::size_t>(-1));
   o.activeInHierarchy_ = parent == nullptr || parent->GetGameObject().ActiveInHierarchy();
   orderDirty_ = true;
@@ -347,11 +348,13 @@ void Scene::DestroyObjectNow(GameObject& root) {
     detail::ObjectTable::Release(o->Key());
   }
   for (GameObject* o : doomed) {
-    auto it =
-        std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
-    if (it == objects_.end()) continue;
-    std::unique_ptr<GameObject> holder = std::move(*it);
-    *it = std::move(objects_.back());
+    // Swap-remove by the stored index: destroying many objects stays linear.
+    const std::size_t at = o->sceneIndex_;
+    std::unique_ptr<GameObject> holder = std::move(objects_[at]);
+    if (at + 1 != objects_.size()) {
+      objects_[at] = std::move(objects_.back());
+      objects_[at]->sceneIndex_ = at;
+    }
     objects_.pop_back();
   }
   orderDirty_ = true;
