@@ -76,10 +76,12 @@ void Vrell::MakeMissingBuffers() {
   if (!hasColliderList_) {
     colliderList.assign(BufferLength(memoryProperties.ColliderBuffer()), nullptr);
     hasColliderList_ = true;
+    colliderListFilled_ = 0;
   }
   if (!hasRaycastHitList_) {
     raycastHitList.assign(BufferLength(memoryProperties.RaycastHitBuffer()), RayHit3D{});
     hasRaycastHitList_ = true;
+    raycastHitListFilled_ = 0;
   }
 }
 
@@ -113,6 +115,7 @@ void Vrell::CalculateAndEstimateForce() {
       } else {
         colliderList = Physics::OverlapSphere(p, size, mask, kNoTriggers);
         hasColliderList_ = true;
+        colliderListFilled_ = colliderList.size();
         *count = static_cast<std::int32_t>(colliderList.size());
       }
       break;
@@ -125,6 +128,7 @@ void Vrell::CalculateAndEstimateForce() {
       } else {
         colliderList = Physics::OverlapBox(p, boxSize, r, mask, kNoTriggers);
         hasColliderList_ = true;
+        colliderListFilled_ = colliderList.size();
         *count = static_cast<std::int32_t>(colliderList.size());
       }
       break;
@@ -141,6 +145,7 @@ void Vrell::CalculateAndEstimateForce() {
         raycastHitList =
             Physics::CapsuleCastAll(p, end, capsuleRadius, direction, size, mask, kNoTriggers);
         hasRaycastHitList_ = true;
+        raycastHitListFilled_ = raycastHitList.size();
         *count = static_cast<std::int32_t>(raycastHitList.size());
       }
       break;
@@ -153,6 +158,7 @@ void Vrell::CalculateAndEstimateForce() {
       } else {
         raycastHitList = Physics::RaycastAll(p, forward, size, mask, kNoTriggers);
         hasRaycastHitList_ = true;
+        raycastHitListFilled_ = raycastHitList.size();
         *count = static_cast<std::int32_t>(raycastHitList.size());
       }
       break;
@@ -160,6 +166,8 @@ void Vrell::CalculateAndEstimateForce() {
       raycastHitListCount = 0;
       return;
   }
+  std::size_t& filled = usesColliders ? colliderListFilled_ : raycastHitListFilled_;
+  filled = std::max(filled, static_cast<std::size_t>(std::max<std::int32_t>(*count, 0)));
   if (*count <= 0) return;
 
   // The count is read again before each element; an index past the array (which a handler
@@ -197,10 +205,14 @@ void Vrell::RigidbodieCollectionClean() {
     const auto it = marks.find(rigid);
     if (it != marks.end()) it->second = false;
   };
-  for (const Ref<Collider>& coll : colliderList)
-    reset(coll.Get());
-  for (const RayHit3D& hit : raycastHitList)
-    reset(hit.collider.Get());
+  // Over each array's whole length; entries no query has written since it was made are empty
+  // and are not visited.
+  const std::size_t colliders = std::min(colliderListFilled_, colliderList.size());
+  for (std::size_t i = 0; i < colliders; ++i)
+    reset(colliderList[i].Get());
+  const std::size_t hits = std::min(raycastHitListFilled_, raycastHitList.size());
+  for (std::size_t i = 0; i < hits; ++i)
+    reset(raycastHitList[i].collider.Get());
 }
 
 bool Vrell::RigidbodieCollectionValidate(Rigidbody& rigid) const {

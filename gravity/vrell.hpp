@@ -247,6 +247,10 @@ class Vrell final : public orbitkit::Behaviour {
   // allocating query); a missing array is not the same as an empty buffer.
   bool hasColliderList_ = false;
   bool hasRaycastHitList_ = false;
+  // How many leading entries of each array a query has written since the array was made; the
+  // rest are still empty, so the clean need not visit them.
+  std::size_t colliderListFilled_ = 0;
+  std::size_t raycastHitListFilled_ = 0;
 };
 
 }  // namespace Vrellmoor
