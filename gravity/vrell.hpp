@@ -5,7 +5,8 @@
 // display and a notification for every body it acts on.
 //
 // Moments:
-//   wake          with `memoryProperties.nonAllocPhysics`, makes the two query buffers;
+//   wake          with `memoryProperties.nonAllocPhysics`, makes the two query buffers (a
+//                 switch turned on after wake gets them at the first step that uses them);
 //   physics step  while `enable`: CalculateAndEstimateForce (vrell.cpp);
 //   frame         keeps the line-display child in line with `enable` and the display switch;
 //   late frame    while `enable`: the transform record's overrides, then the line redraw.
@@ -114,20 +115,29 @@ class Vrell final : public orbitkit::Behaviour {
   void AngularVelocityDamping(float value) { angularVelocityDamping = value; }
 
   TransformProperties& _transformProperties() { return transformProperties; }
+  const TransformProperties& _transformProperties() const { return transformProperties; }
   void _transformProperties(TransformProperties value) { transformProperties = std::move(value); }
   ForcePositionProperties& _forcePositionProperties() { return forcePositionProperties; }
+  const ForcePositionProperties& _forcePositionProperties() const {
+    return forcePositionProperties;
+  }
   void _forcePositionProperties(ForcePositionProperties value) {
     forcePositionProperties = std::move(value);
   }
   ForceTypeProperties& _forceTypeProperties() { return forceTypeProperties; }
+  const ForceTypeProperties& _forceTypeProperties() const { return forceTypeProperties; }
   void _forceTypeProperties(ForceTypeProperties value) { forceTypeProperties = value; }
   FilterProperties& _filterProperties() { return filterProperties; }
+  const FilterProperties& _filterProperties() const { return filterProperties; }
   void _filterProperties(FilterProperties value) { filterProperties = std::move(value); }
   EventProperties& _eventProperties() { return eventProperties; }
+  const EventProperties& _eventProperties() const { return eventProperties; }
   void _eventProperties(EventProperties value) { eventProperties = value; }
   DrawGravityProperties& _drawGravityProperties() { return drawGravityProperties; }
+  const DrawGravityProperties& _drawGravityProperties() const { return drawGravityProperties; }
   void _drawGravityProperties(DrawGravityProperties value) { drawGravityProperties = value; }
   MemoryProperties& _memoryProperties() { return memoryProperties; }
+  const MemoryProperties& _memoryProperties() const { return memoryProperties; }
   void _memoryProperties(MemoryProperties value) { memoryProperties = value; }
 
   // Read-outs: how many results the last sphere or box query, and the last capsule or ray
@@ -162,7 +172,8 @@ class Vrell final : public orbitkit::Behaviour {
 
   // --- Force origin and laws (vrell_forces.cpp) ----------------------------------------------
   // Finds the origin for `rigid` (found through `coll`), applies the law of `forceType` and then
-  // counter-gravity. `trans` is the field's own transform.
+  // counter-gravity. `trans` is the field's own transform. With ClosestCollider and a list of
+  // which no entry is usable, the origin stays at the field (rather than the infinite point).
   void ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll);
   // The laws; `transPos` is the force origin.
   void ApplyVrellForceAtPosition(Rigidbody& rigid, Vec3f transPos, Transform& trans);
@@ -184,7 +195,8 @@ class Vrell final : public orbitkit::Behaviour {
 
   // --- Line display (vrell_line.cpp) ---------------------------------------------------------
   // Redraws the display: width, corner vertices, material, colour by the sign of `forcePower`,
-  // and the spokes of the shape.
+  // and the spokes of the shape. The colour goes on the renderer's own material instance, also
+  // when the field names no material.
   void DrawGravityForceLineRenderer();
   // Sets the two gizmo colours by the sign of `forcePower`.
   void SetupDebugColors();
