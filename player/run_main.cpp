@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "gravity/register.hpp"
 #include "platform/io/register_platform.hpp"
 #include "platform/io/scene_manager.hpp"
 #include "platform/scene/engine.hpp"
@@ -94,6 +95,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 int Run(const Options& options) {
   using namespace orbitkit;
   RegisterPlatformTypes();
+  Vrellmoor::RegisterGravityTypes();
   EngineOptions engineOptions;
   engineOptions.manualClock = true;
   engineOptions.seed = options.seed;

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "gravity/vrell.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 
@@ -26,6 +27,19 @@ void Summarize(const Scene& scene, const RunInfo& run, std::FILE* out) {
     const Vec3f p = r->GetTransform().Position();
     fmt::print(out, "  {}: position ({:.3f}, {:.3f}) speed {:.3f}\n", r->GetGameObject().Name(),
                p.x, p.y, glm::length(r->Velocity()));
+  }
+  const auto fields = scene.FindObjectsOfType<Vrellmoor::Vrell>(true);
+  if (fields.empty()) return;
+  fmt::print(out, "gravity fields: {}\n", fields.size());
+  for (const Ref<Vrellmoor::Vrell>& f : fields) {
+    using Shape = Vrellmoor::Vrell::Shape;
+    const Shape shape = f->_shape();
+    const std::string* shapeName = EnumInfoOf<Shape>().NameOf(static_cast<std::int32_t>(shape));
+    const bool overlap = shape == Shape::Sphere || shape == Shape::Box;
+    fmt::print(out, "  {}: {} {}, power {:.3f}, {} found by the last step\n",
+               f->GetGameObject().Name(), f->Enable() ? "on" : "off",
+               shapeName != nullptr ? *shapeName : "?", f->ForcePower(),
+               overlap ? f->ColliderListCount() : f->RaycastHitListCount());
   }
 }
 

@@ -12,7 +12,8 @@ struct RunInfo {
   double dt = 0.0;
 };
 
-// The scene's name, the frames run, the object count and each root object's final position.
+// The scene's name, the frames run, the object count, each body's final position and speed,
+// and each gravity field's switch, shape, power and how many colliders its last step found.
 void Summarize(const Scene& scene, const RunInfo& run, std::FILE* out);
 
 }  // namespace orbitkit::player

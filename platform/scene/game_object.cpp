@@ -1,5 +1,7 @@
 #include "platform/scene/game_object.hpp"
 
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include "platform/scene/log.hpp"
@@ -68,10 +70,20 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
 }
 
 void GameObject::SendMessage(std::string_view name, const Value& arg) {
-  std::vector<Ref<Component>> receivers;
-  receivers.reserve(components_.size());
-  for (const auto& c : components_)
-    receivers.emplace_back(c.get());
+  // The receivers are taken before any is called (a receiver may add or destroy components).
+  // Objects with few components need no heap for that: messages go out inside physics steps.
+  constexpr std::size_t kInlineReceivers = 16;
+  std::array<Ref<Component>, kInlineReceivers> inlineReceivers;
+  std::vector<Ref<Component>> heapReceivers;
+  std::span<Ref<Component>> receivers;
+  if (components_.size() <= kInlineReceivers) {
+    receivers = std::span(inlineReceivers.data(), components_.size());
+  } else {
+    heapReceivers.resize(components_.size());
+    receivers = heapReceivers;
+  }
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    receivers[i] = components_[i].get();
   for (const Ref<Component>& r : receivers) {
     Component* c = r.Get();
     if (c == nullptr) continue;

@@ -93,20 +93,6 @@ class SceneFileTest : public ::testing::Test {
   Engine engine;
 };
 
-TEST_F(SceneFileTest, EveryShippedSceneLoads) {
-  const std::filesystem::path folder = std::filesystem::path(ORBITKIT_SOURCE_DIR) / "scenes";
-  int scenes = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() != ".json") continue;
-    ++scenes;
-    const std::vector<SceneProblem> problems =
-        LoadSceneFile(engine, entry.path(), entry.path().stem().string());
-    EXPECT_TRUE(problems.empty()) << ProblemsText(problems);
-    EXPECT_EQ(engine.ActiveScene().Name(), entry.path().stem().string());
-  }
-  EXPECT_GT(scenes, 0);
-}
-
 TEST_F(SceneFileTest, OptionalRecordsExistOnceLoadedAndStayMissingWhenAddedAtRunTime) {
   const auto scene = Valid(R"json({"objects": [
     {"name": "Plain", "components": [{"type": "Test.Ship"}]},

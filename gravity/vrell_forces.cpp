@@ -1,0 +1,186 @@
+// The force origin, the seven force laws and counter-gravity.
+//
+// Names in the formulas: P = forcePower, kv / kw = the two dampings, v / w = the body's velocity
+// and angular velocity, m = its mass, O = the origin, Fw / Rt = the field's forward and right
+// axes. The direction laws push along D = Fw·P (projectForward or a ray field) or
+// D = P·(body position − O), which is not normalised: the push grows with the distance from O.
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "gravity/vrell.hpp"
+#include "platform/physics3d/collider.hpp"
+#include "platform/physics3d/physics.hpp"
+#include "platform/physics3d/rigidbody.hpp"
+#include "platform/scene/time.hpp"
+#include "platform/scene/transform.hpp"
+
+namespace Vrellmoor {
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+const Vec3f kInfinitePoint{kInf, kInf, kInf};
+// Below this length a direction counts as zero (the 32-bit float nearest 0.00001).
+constexpr float kZeroLength = 1e-5f;
+
+bool IsFinite(const Vec3f& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+void Vrell::ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll) {
+  Vec3f origin = trans.Position();
+  const ForcePositionProperties& fp = forcePositionProperties;
+  if (fp.ForcePosition() == ForcePosition::ClosestCollider && !fp.ClosestColliders().empty()) {
+    const float h = fp.HeightOffset();
+    // When no listed collider is usable the nearest point is the infinite point; the origin
+    // then stays at the field rather than becoming a point no force can come from.
+    if (fp.UseEffectedClosestPoint()) {
+      const Vec3f p = coll.GetTransform().Position();
+      const Vec3f cp = FindClosestPoints(p, fp.ClosestColliders());
+      if (IsFinite(cp)) {
+        const Vec3f q = FindClosestPoints(cp, Ref<Collider>(coll));
+        origin =
+            GetVectorHeightOffset(cp, p, h + std::abs(glm::length(p - cp) - glm::length(cp - q)));
+      }
+    } else {
+      const Vec3f b = rigid.Position();
+      const Vec3f cp = FindClosestPoints(b, fp.ClosestColliders());
+      if (IsFinite(cp)) origin = GetVectorHeightOffset(cp, b, h);
+    }
+  }
+
+  switch (forceType) {
+    case ForceType::ForceAtPosition:
+      ApplyVrellForceAtPosition(rigid, origin, trans);
+      break;
+    case ForceType::Force:
+      ApplyVrellForce(rigid, origin, trans);
+      break;
+    case ForceType::Torque:
+      ApplyVrellTorque(rigid, origin, trans);
+      break;
+    case ForceType::ExplosionForce:
+      ApplyVrellExplosionForce(rigid, origin, trans);
+      break;
+    case ForceType::GravitationalAttraction:
+      ApplyVrellGravitationalAttraction(rigid, origin, trans);
+      break;
+    case ForceType::Velocity:
+      ApplyVrellVelocity(rigid, origin, trans);
+      break;
+    case ForceType::AngularVelocity:
+      ApplyVrellAngularVelocity(rigid, origin, trans);
+      break;
+    default:
+      return;  // an unknown law: no force and no counter-gravity
+  }
+  AddCounterGravity(rigid);
+}
+
+Vec3f Vrell::Direction(const Rigidbody& rigid, Vec3f origin, const Transform& trans) const {
+  if (projectForward || shape == Shape::Raycast) return trans.Forward() * forcePower;
+  return forcePower * (rigid.GetTransform().Position() - origin);
+}
+
+void Vrell::AddCounterGravity(Rigidbody& rigid) const {
+  if (counterGravity && rigid.UseGravity())
+    rigid.AddForce(-orbitkit::Physics::Gravity() * counterGravityMultiplier,
+                   ForceApplyMode::Acceleration);
+}
+
+void Vrell::ApplyVrellForceAtPosition(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
+  const Vec3f force = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  rigid.AddForceAtPosition(force, transPos, forceMode);
+}
+
+void Vrell::ApplyVrellForce(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
+  const Vec3f force = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  rigid.AddForce(force, forceMode);
+}
+
+void Vrell::ApplyVrellTorque(Rigidbody& rigid, Vec3f /*transPos*/, Transform& trans) {
+  const Vec3f w = rigid.AngularVelocity();
+  rigid.MaxAngularVelocity(forceTypeProperties.TorqueMaxAngularVelocity());
+  rigid.AddTorque(trans.Right() * forcePower - angularVelocityDamping * w, forceMode);
+}
+
+void Vrell::ApplyVrellExplosionForce(Rigidbody& rigid, Vec3f transPos, Transform& /*trans*/) {
+  rigid.AddExplosionForce(forcePower, transPos, size,
+                          forceTypeProperties.ExplosionForceUpwardsModifier(), forceMode);
+}
+
+void Vrell::ApplyVrellGravitationalAttraction(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
+  const float m = rigid.Mass();
+  Vec3f g;
+  if (projectForward || shape == Shape::Raycast) {
+    const Vec3f fw = trans.Forward();
+    const Vec3f fw2 = trans.Forward();
+    g = fw * m * forcePower / glm::dot(fw2, fw2);
+  } else {
+    const Vec3f d = rigid.Position() - transPos;
+    const float length = glm::length(d);
+    const Vec3f n = length > kZeroLength ? d / length : Vec3f(0.0f);
+    const Vec3f d2 = rigid.Position() - transPos;
+    g = n * m * forcePower / glm::dot(d2, d2);
+  }
+  g = g - velocityDamping * rigid.Velocity();
+  // A body exactly at the origin gives 0/0: no force at all, the damping term included.
+  if (std::isnan(g.x) && std::isnan(g.y) && std::isnan(g.z)) g = Vec3f(0.0f);
+  rigid.AddForce(g, forceMode);
+}
+
+void Vrell::ApplyVrellVelocity(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
+  Vec3f target = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  if (lerpVelocity) {
+    const float t = orbitkit::Clamp01(orbitkit::Time::Get().DeltaTime());
+    const Vec3f current = rigid.Velocity();
+    target = current + (target - current) * t;
+  }
+  rigid.Velocity(target);
+}
+
+void Vrell::ApplyVrellAngularVelocity(Rigidbody& rigid, Vec3f /*transPos*/, Transform& trans) {
+  Vec3f target = trans.Right() * forcePower - angularVelocityDamping * rigid.AngularVelocity();
+  rigid.MaxAngularVelocity(forceTypeProperties.TorqueMaxAngularVelocity());
+  if (lerpVelocity) {
+    const float t = orbitkit::Clamp01(orbitkit::Time::Get().DeltaTime());
+    const Vec3f current = rigid.AngularVelocity();
+    target = current + (target - current) * t;
+  }
+  rigid.AngularVelocity(target);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Vec3f Vrell::FindClosestPoints(Vec3f point, const std::vector<Ref<Collider>>& closestColliders) {
+  Vec3f best = kInfinitePoint;
+  for (const Ref<Collider>& entry : closestColliders) {
+    const Collider* c = entry.Get();
+    if (c == nullptr || !c->GetGameObject().ActiveSelf() || !c->Enabled()) continue;
+    const Vec3f candidate = FindClosestPoints(point, entry);
+    if (glm::length(point - best) > glm::length(point - candidate)) best = candidate;
+  }
+  return best;
+}
+
+Vec3f Vrell::FindClosestPoints(Vec3f point, const Ref<Collider>& closestCollider) {
+  const Collider* c = closestCollider.Get();
+  if (c == nullptr) return point;
+  const Transform& t = c->GetTransform();
+  const Vec3f candidate = orbitkit::Physics::ClosestPoint(point, *c, t.Position(), t.Rotation());
+  if (glm::length(point - kInfinitePoint) > glm::length(point - candidate)) return candidate;
+  return kInfinitePoint;
+}
+
+Vec3f Vrell::GetVectorHeightOffset(Vec3f a, Vec3f b, float x) {
+  const Vec3f d = b - a;
+  const float length = glm::length(d);
+  if (length > kZeroLength) return a + (d / length) * x;
+  return a;
+}
+
+}  // namespace Vrellmoor
