@@ -1,6 +1,7 @@
 #include "gravity/register.hpp"
 
 #include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 
 namespace Vrellmoor {
 
@@ -18,6 +19,13 @@ void RegisterGravityTypes() {
   RegisterType<Vrell::EventProperties>();
   RegisterType<Vrell::DrawGravityProperties>();
   RegisterType<Vrell::MemoryProperties>();
+  RegisterType<Vrell2D>();
+  RegisterType<Vrell2D::ForcePositionProperties>();
+  RegisterType<Vrell2D::FilterProperties>();
+  RegisterType<Vrell2D::FilterProperties::GameObjectFilter>();
+  RegisterType<Vrell2D::FilterProperties::TagFilter>();
+  RegisterType<Vrell2D::FilterProperties::BoundsFilter>();
+  RegisterType<Vrell2D::FilterProperties::PhysicMaterialFilter>();
 }
 
 }  // namespace Vrellmoor

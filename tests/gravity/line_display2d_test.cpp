@@ -1,0 +1,114 @@
+// The 2D field's line display: the same child object, width and colours as the 3D field's, with
+// spokes in the field's own plane and the ray along its right axis.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gravity/field_scene2d.hpp"
+#include "platform/render/line_renderer.hpp"
+
+namespace Vrellmoor {
+namespace {
+
+using orbitkit::LineRenderer;
+using testing::ExpectNear;
+using Shape = Vrell2D::Shape2D;
+
+class LineDisplay2DTest : public testing::Field2DTest {
+ protected:
+  void Frame(int count = 1) { engine.RunFrames(count, kStep); }
+  static int LineChildren(const Vrell2D& v) {
+    int n = 0;
+    const Transform& t = v.GetTransform();
+    for (std::size_t i = 0; i < t.ChildCount(); ++i)
+      n += t.GetChild(i).GetGameObject().Name() == Vrell2D::VrelmoorLineName ? 1 : 0;
+    return n;
+  }
+  static LineRenderer& Line(const Vrell2D& v) {
+    return *v.vrelmoorLine->GetComponent<LineRenderer>();
+  }
+};
+
+TEST_F(LineDisplay2DTest, TheChildExistsExactlyWhileTheFieldAndTheSwitchAreOn) {
+  Vrell2D& v = Field(Vec3f(1, 2, 0));
+  v.ForcePower(-3.0f);
+  v._drawGravityProperties().DrawGravityForce(true);
+  v._drawGravityProperties().Thickness(0.2f);
+  Frame(2);
+  ASSERT_NE(v.vrelmoorLine, nullptr);
+  EXPECT_EQ(LineChildren(v), 1);
+  EXPECT_EQ(v.vrelmoorLine->Name(), "Vrelmoor_LineDisplay");
+  ExpectNear(v.vrelmoorLine->GetTransform().Position(), Vec3f(1, 2, 0));  // the parent's pose
+  const LineRenderer& line = Line(v);
+  EXPECT_EQ(line.PositionCount(), 8);  // drawn in the same frame
+  EXPECT_EQ(line.StartWidth(), 0.2f);
+  EXPECT_EQ(line.EndWidth(), 0.2f);
+  EXPECT_EQ(line.NumCornerVertices(), 4);
+  EXPECT_EQ(line.MaterialColor(), (RgbaColor{1, 0, 0, 1}));
+
+  v.Enable(false);
+  Frame();
+  EXPECT_EQ(LineChildren(v), 0);
+  v.Enable(true);
+  v._drawGravityProperties().DrawGravityForce(false);
+  Frame();
+  EXPECT_EQ(v.vrelmoorLine, nullptr);
+}
+
+TEST_F(LineDisplay2DTest, EachShapeDrawsItsSpokesInTheFieldsPlane) {
+  struct Case {
+    Shape shape;
+    Vec3f turn;
+    std::vector<Vec3f> positions;  // the field at (1, 0, 0), size 5, half extents (1, 2)
+  };
+  const Vec3f p(1, 0, 0);
+  const Case cases[] = {
+      {Shape::Sphere,
+       {0, 0, 0},
+       {p + Vec3f(0, 5, 0), p, p + Vec3f(0, -5, 0), p, p + Vec3f(-5, 0, 0), p, p + Vec3f(5, 0, 0),
+        p}},
+      // 2 up and down, 1 left and right.
+      {Shape::Box,
+       {0, 0, 0},
+       {p + Vec3f(0, 2, 0), p, p + Vec3f(0, -2, 0), p, p + Vec3f(-1, 0, 0), p, p + Vec3f(1, 0, 0),
+        p}},
+      {Shape::Raycast, {0, 0, 0}, {p, p + Vec3f(5, 0, 0)}},
+      // Turned a quarter about z: the ray points up, the box's right spoke too.
+      {Shape::Raycast, {0, 0, 90}, {p, p + Vec3f(0, 5, 0)}},
+      {Shape::Box,
+       {0, 0, 90},
+       {p + Vec3f(-2, 0, 0), p, p + Vec3f(2, 0, 0), p, p + Vec3f(0, -1, 0), p, p + Vec3f(0, 1, 0),
+        p}},
+  };
+  Vrell2D& v = Field(p);
+  v.BoxSize(Vec2f(1, 2));
+  v._drawGravityProperties().DrawGravityForce(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "shape " << static_cast<int>(c.shape) << " turn " << c.turn.z);
+    v._shape2D(c.shape);
+    v.GetTransform().EulerAngles(c.turn);
+    Frame();
+    const LineRenderer& line = Line(v);
+    ASSERT_EQ(line.PositionCount(), static_cast<int>(c.positions.size()));
+    for (std::size_t i = 0; i < c.positions.size(); ++i)
+      ExpectNear(line.GetPosition(static_cast<int>(i)), c.positions[i]);
+  }
+  // An unknown shape leaves the line as it was.
+  v._shape2D(static_cast<Shape>(4));
+  Frame();
+  EXPECT_EQ(Line(v).PositionCount(), 8);
+}
+
+TEST_F(LineDisplay2DTest, DebugColoursFollowTheSign) {
+  Vrell2D& v = Field();
+  v.SetupDebugColors();
+  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{0, 1, 0, 0.5f}));
+  EXPECT_EQ(v.DebugGravityLineColorB, (RgbaColor{0, 1, 0, 0.1f}));
+  v.ForcePower(0.0f);
+  v.SetupDebugColors();
+  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{1, 1, 1, 0.5f}));
+}
+
+}  // namespace
+}  // namespace Vrellmoor
