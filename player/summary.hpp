@@ -12,8 +12,9 @@ struct RunInfo {
   double dt = 0.0;
 };
 
-// The scene's name, the frames run, the object count, each body's final position and speed,
-// and each gravity field's switch, shape, power and how many colliders its last step found.
+// The scene's name, the frames run, the object count, each body's final position and speed (and
+// a 2D body's spin), and each gravity field's (3D, then 2D) switch, shape, power and how many
+// colliders or hits its last step found.
 void Summarize(const Scene& scene, const RunInfo& run, std::FILE* out);
 
 }  // namespace orbitkit::player
