@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "allocations.hpp"
 #include "gravity/vrell.hpp"
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/physics.hpp"
@@ -28,6 +29,12 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+
+namespace gravity_bench {
+long CountedAllocations() {
+  return gAllocations.load();
+}
+}  // namespace gravity_bench
 
 namespace Vrellmoor {
 namespace {
