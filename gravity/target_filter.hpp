@@ -6,7 +6,7 @@
 //
 // One design for both fields: `Traits` (see field_traits.hpp) names the collider, body and
 // material kinds and the body's physics position as a point. The 3D field's record is
-// `Vrell::FilterProperties`, the 2D field's `TargetFilter<FieldTraits2D>`.
+// `Vrell::FilterProperties`, the 2D field's `Vrell2D::FilterProperties`.
 //
 // Entries compare by the engine's reference rule (a destroyed object is none):
 //   - a game-object entry without an object never matches (a body always has one);
