@@ -28,244 +28,118 @@ constexpr float Spin(float tau, float mass) {
   return tau * 0.02f / (0.125f * mass) * kRadToDeg;
 }
 
-TEST_F(Forces2DTest, EachLawChangesTheBodyAsItsFormulaSays) {
+// One step of a scene of its own: a field at the origin, unturned, of radius 10, and a circle body
+// of radius 0.5 at `at`, of mass `mass`, moving at `v0` and spinning at `w0`.
+struct Shot {
+  Law law;
+  bool impulse;
+  float power, kv, kw;
+  bool lerp;
+  Vec3f at;
+  Vec2f v0;
+  float w0;
+  float mass;
+};
+template <class Check>
+void Shoot(const Shot& s, Check&& check) {
+  Engine fresh;
+  Physics2D::Gravity(Vec2f(0.0f));
+  Scene& scene = fresh.ActiveScene();
+  Vrell2D& v = scene.CreateGameObject("field").AddComponent<Vrell2D>();
+  v._forceType2D(s.law);
+  v._forceMode2D(s.impulse ? Mode::Impulse : Mode::Force);
+  v.ForcePower(s.power);
+  v.VelocityDamping(s.kv);
+  v.AngularVelocityDamping(s.kw);
+  v.LerpVelocity(s.lerp);
+  v.Size(10.0f);
+  GameObject& bo = scene.CreateGameObject("body");
+  bo.GetTransform().Position(s.at);
+  bo.AddComponent<orbitkit::CircleCollider2D>().Radius(0.5f);
+  Rigidbody2D& rb = bo.AddComponent<Rigidbody2D>();
+  rb.Mass(s.mass);
+  rb.Velocity(s.v0);
+  rb.AngularVelocity(s.w0);
+  fresh.RunFrames(1, 0.02);
+  check(rb);
+}
+
+TEST_F(Forces2DTest, TheLinearLawsSetOrPushTheVelocityAsTheirFormulasSay) {
+  using enum Law;
   struct Case {
     const char* name;
     Law law;
-    Mode mode;
-    float power;
-    float kv, kw;
+    bool impulse;
+    float power, kv;
     bool lerp;
-    Vec3f at;  // the body's object; the field sits at the origin, unturned
+    Vec3f at;
     Vec2f v0;
-    float w0;
     float mass;
     Vec2f v;  // after one step
-    float w;
   };
+  constexpr Law Attraction = GravitationalAttraction;
   const Vec2f o(0.0f);
-  const Mode force = Mode::Force;
   const Case cases[] = {
       // (20, 0) and (40, 0): the push grows with the distance.
-      {"force at position, 2 m",
-       Law::ForceAtPosition,
-       force,
-       10,
-       0,
-       0,
-       false,
-       {2, 0, 0},
-       o,
-       0,
-       1,
-       {0.4f, 0},
-       0},
-      {"force at position, 4 m",
-       Law::ForceAtPosition,
-       force,
-       10,
-       0,
-       0,
-       false,
-       {4, 0, 0},
-       o,
-       0,
-       1,
-       {0.8f, 0},
-       0},
-      {"pulling force", Law::Force, force, -10, 0, 0, false, {0, 3, 0}, o, 0, 2, {0, -0.3f}, 0},
-      {"damped force",
-       Law::Force,
-       force,
-       10,
-       0.5f,
-       0,
-       false,
-       {0, 3, 0},
-       {2, 0},
-       0,
-       1,
-       {2 - 0.02f, 0.6f},
-       0},
-      {"impulse", Law::Force, Mode::Impulse, 10, 0, 0, false, {0, 1, 0}, o, 0, 2, {0, 5}, 0},
+      {"at position, 2 m", ForceAtPosition, false, 10, 0, false, {2, 0, 0}, o, 1, {0.4f, 0}},
+      {"at position, 4 m", ForceAtPosition, false, 10, 0, false, {4, 0, 0}, o, 1, {0.8f, 0}},
+      {"pulling force", Force, false, -10, 0, false, {0, 3, 0}, o, 2, {0, -0.3f}},
+      {"damped force", Force, false, 10, 0.5f, false, {0, 3, 0}, {2, 0}, 1, {1.98f, 0.6f}},
+      {"impulse", Force, true, 10, 0, false, {0, 1, 0}, o, 2, {0, 5}},
       // The object's z takes no part in the direction, only in the lengths of the attraction.
-      {"force ignores z", Law::Force, force, 1, 0, 0, false, {1, 0, 7}, o, 0, 1, {0.02f, 0}, 0},
+      {"force ignores z", Force, false, 1, 0, false, {1, 0, 7}, o, 1, {0.02f, 0}},
       // Length 5 toward O: Δv = 5·dt/m.
-      {"attraction",
-       Law::GravitationalAttraction,
-       force,
-       -10,
-       0,
-       0,
-       false,
-       {2, 0, 0},
-       o,
-       0,
-       2,
-       {-0.05f, 0},
-       0},
-      {"attraction measured in 3D",
-       Law::GravitationalAttraction,
-       force,
-       -10,
-       0,
-       0,
-       false,
-       {3, 0, 4},
-       o,
-       0,
-       1,
-       {-10.0f / 25 * 0.6f * 0.02f, 0},
-       0},
+      {"attraction", Attraction, false, -10, 0, false, {2, 0, 0}, o, 2, {-0.05f, 0}},
+      // |d| = 5, n = (0.6, 0, 0.8): G.x = 0.6·(-10)/25.
+      {"attraction in 3D", Attraction, false, -10, 0, false, {3, 0, 4}, o, 1, {-0.0048f, 0}},
       // 0/0 at the origin is caught before the damping: the damping force (-1, 0) remains.
-      {"attraction at the origin",
-       Law::GravitationalAttraction,
-       force,
-       -10,
-       0.5f,
-       0,
-       false,
-       {0, 0, 0},
-       {2, 0},
-       0,
-       1,
-       {2 - 0.02f, 0},
-       0},
-      {"velocity", Law::Velocity, force, 1, 0, 0, false, {3, 0, 0}, {0, 1}, 0, 1, {3, 0}, 0},
-      {"blended velocity",
-       Law::Velocity,
-       force,
-       1,
-       0,
-       0,
-       true,
-       {3, 0, 0},
-       {0, 1},
-       0,
-       1,
-       {0.06f, 0.98f},
-       0},
-      {"damped velocity",
-       Law::Velocity,
-       force,
-       1,
-       0.5f,
-       0,
-       false,
-       {3, 0, 0},
-       {0, 2},
-       0,
-       1,
-       {3, -1},
-       0},
-      // The angular laws: a positive power turns clockwise; the damping, scaled by dt, is added
-      // to the power before the sign flips.
-      {"torque", Law::Torque, force, 10, 0, 0, false, {0, 2, 0}, o, 0, 1, o, Spin(-10, 1)},
-      {"torque impulse",
-       Law::Torque,
-       Mode::Impulse,
-       10,
-       0,
-       0,
-       false,
-       {1, 1, 0},
-       o,
-       0,
-       10,
-       o,
-       -10 / 1.25f * kRadToDeg},
-      {"damped torque",
-       Law::Torque,
-       force,
-       10,
-       0,
-       0.5f,
-       false,
-       {0, 2, 0},
-       o,
-       100,
-       1,
-       o,
-       100 + Spin(-11, 1)},
-      {"angular velocity",
-       Law::AngularVelocity,
-       force,
-       90,
-       0,
-       0,
-       false,
-       {1, 0, 0},
-       o,
-       30,
-       1,
-       o,
-       -90},
-      {"damped angular velocity",
-       Law::AngularVelocity,
-       force,
-       90,
-       0,
-       0.5f,
-       false,
-       {1, 0, 0},
-       o,
-       100,
-       1,
-       o,
-       -91},
-      {"blended angular velocity",
-       Law::AngularVelocity,
-       force,
-       90,
-       0,
-       0,
-       true,
-       {1, 0, 0},
-       o,
-       10,
-       1,
-       o,
-       10 - 100 * 0.02f},
-      {"an unknown law does nothing",
-       static_cast<Law>(6),
-       force,
-       10,
-       0,
-       0,
-       false,
-       {2, 0, 0},
-       {1, 0},
-       5,
-       1,
-       {1, 0},
-       5},
+      {"attraction at O", Attraction, false, -10, 0.5f, false, {0, 0, 0}, {2, 0}, 1, {1.98f, 0}},
+      {"velocity", Velocity, false, 1, 0, false, {3, 0, 0}, {0, 1}, 1, {3, 0}},
+      {"blended velocity", Velocity, false, 1, 0, true, {3, 0, 0}, {0, 1}, 1, {0.06f, 0.98f}},
+      {"damped velocity", Velocity, false, 1, 0.5f, false, {3, 0, 0}, {0, 2}, 1, {3, -1}},
+      {"unknown law", static_cast<Law>(6), false, 10, 0, false, {2, 0, 0}, {1, 0}, 1, {1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine fresh;  // a scene of its own per case
-    Physics2D::Gravity(Vec2f(0.0f));
-    Scene& s = fresh.ActiveScene();
-    Vrell2D& v = s.CreateGameObject("field").AddComponent<Vrell2D>();
-    v._forceType2D(c.law);
-    v._forceMode2D(c.mode);
-    v.ForcePower(c.power);
-    v.VelocityDamping(c.kv);
-    v.AngularVelocityDamping(c.kw);
-    v.LerpVelocity(c.lerp);
-    v.Size(10.0f);
-    GameObject& bo = s.CreateGameObject("body");
-    bo.GetTransform().Position(c.at);
-    bo.AddComponent<orbitkit::CircleCollider2D>().Radius(0.5f);
-    Rigidbody2D& rb = bo.AddComponent<Rigidbody2D>();
-    rb.Mass(c.mass);
-    rb.Velocity(c.v0);
-    rb.AngularVelocity(c.w0);
-    fresh.RunFrames(1, kStep);
-    ExpectNear(rb.Velocity(), c.v, 1e-4f);
-    EXPECT_NEAR(rb.AngularVelocity(), c.w, 1e-2f);
+    Shoot({c.law, c.impulse, c.power, c.kv, 0, c.lerp, c.at, c.v0, 0, c.mass},
+          [&](const Rigidbody2D& rb) { ExpectNear(rb.Velocity(), c.v); });
   }
 }
 
+TEST_F(Forces2DTest, TheAngularLawsTurnAgainstThePowerWithDampingScaledByTheStep) {
+  // A positive power turns clockwise; the damping, scaled by dt, is added to the power before
+  // the sign flips, so it opposes the spin. The body's position plays no part.
+  using enum Law;
+  struct Case {
+    const char* name;
+    Law law;
+    bool impulse;
+    float power, kw;
+    bool lerp;
+    Vec3f at;
+    float w0, mass;
+    float w;  // after one step, degrees per second
+  };
+  const Case cases[] = {
+      {"torque", Torque, false, 10, 0, false, {0, 2, 0}, 0, 1, Spin(-10, 1)},
+      {"torque elsewhere", Torque, false, 10, 0, false, {-3, 1, 0}, 0, 1, Spin(-10, 1)},
+      {"torque impulse", Torque, true, 10, 0, false, {1, 1, 0}, 0, 10, -10 / 1.25f * kRadToDeg},
+      // -(10 + 0.5·100·0.02) = -11.
+      {"damped torque", Torque, false, 10, 0.5f, false, {0, 2, 0}, 100, 1, 100 + Spin(-11, 1)},
+      {"angular velocity", AngularVelocity, false, 90, 0, false, {1, 0, 0}, 30, 1, -90},
+      {"damped angular velocity", AngularVelocity, false, 90, 0.5f, false, {1, 0, 0}, 100, 1, -91},
+      {"blended angular velocity", AngularVelocity, false, 90, 0, true, {1, 0, 0}, 10, 1, 8},
+      {"negative power", AngularVelocity, false, -45, 0, false, {1, 0, 0}, 0, 1, 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shoot({c.law, c.impulse, c.power, 0, c.kw, c.lerp, c.at, Vec2f(0.0f), c.w0, c.mass},
+          [&](const Rigidbody2D& rb) {
+            EXPECT_NEAR(rb.AngularVelocity(), c.w, 1e-2f);
+            ExpectNear(rb.Velocity(), Vec2f(0.0f));
+          });
+  }
+}
 TEST_F(Forces2DTest, ForceAtPositionPushesAtTheOrigin) {
   // Centres of mass 1 m above the objects: a push at the origin also turns the body; the Force
   // law pushes at the centre of mass and does not.
@@ -380,7 +254,7 @@ TEST_F(Forces2DTest, CounterGravityIsAForceAgainstThe3DGravityScaledByTheBody) {
 
 TEST_F(Forces2DTest, ClosestColliderMovesTheOrigin) {
   // One listed circle of radius 1 centred at (0, 10); the body's circle of radius 0.5 sits at
-  // the origin, 6 m below the field, which is a 20 m circle.
+  // the origin, 6 m below the field, a circle of radius 20.
   struct Case {
     const char* name;
     bool effected;
