@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/circle_collider2d.hpp"
@@ -31,14 +32,14 @@ struct Fill {
   float z = 0;  // the plane of a 2D shape
 };
 
-const MeshData& UnitCube() {
-  static const MeshData cube = BuildBox(Vec3f(0.5f));
-  return cube;
-}
-
-const MeshData& UnitSphere() {
-  static const MeshData sphere = BuildCapsule(0.5f, 0.0f);
-  return sphere;
+// The model matrix of a shape scaled along its own axes, turned and moved.
+glm::mat4 Placement(const Vec3f& position, const Quatf& rotation, const Vec3f& scale) {
+  glm::mat4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = glm::vec4(position, 1.0f);
+  return m;
 }
 
 class Builder {
@@ -176,48 +177,53 @@ class Builder {
 
   void Fill3D(const Fill& f) {
     const geometry::Shape& s = f.shape3d;
+    FillDraw d;
+    d.color = f.color;
     switch (s.kind) {
       case geometry::ShapeKind::Box:
-        AppendTriangles(UnitCube(), s.center, s.rotation, s.halfExtents * 2.0f, f.color,
-                        out_.fills);
+        d.shape = PrimitiveType::Cube;
+        d.model = Placement(s.center, s.rotation, s.halfExtents * 2.0f);
         break;
       case geometry::ShapeKind::Sphere:
-        AppendTriangles(UnitSphere(), s.center, s.rotation, Vec3f(s.radius * 2.0f), f.color,
-                        out_.fills);
+        d.shape = PrimitiveType::Sphere;
+        d.model = Placement(s.center, s.rotation, Vec3f(s.radius * 2.0f));
         break;
-      case geometry::ShapeKind::Capsule: {
-        const Quatf toAxis = FromToRotation(kUp, s.axis);
-        AppendTriangles(BuildCapsule(s.radius, s.halfHeight), s.center, toAxis, Vec3f(1.0f),
-                        f.color, out_.fills);
+      case geometry::ShapeKind::Capsule:
+        d.streamed = true;
+        d.first = out_.fillVertices.size();
+        AppendTriangles(BuildCapsule(s.radius, s.halfHeight), s.center, FromToRotation(kUp, s.axis),
+                        Vec3f(1.0f), f.color, out_.fillVertices);
+        d.count = out_.fillVertices.size() - d.first;
         break;
-      }
     }
+    out_.fills.push_back(d);
   }
 
-  // A flat shape, lit as if it faced the camera side (-Z), two triangles or a fan.
+  // A flat shape in its plane, lit as if it faced the camera side (-Z).
   void Fill2D(const Fill& f) {
     const ColliderShape2D& s = f.shape2d;
     const Vec3f center{s.center, f.z};
-    const Vec3f normal{0.0f, 0.0f, -1.0f};
-    const float angle = s.angle * kDegToRad;
-    const Vec3f u{std::cos(angle), std::sin(angle), 0.0f}, v{-u.y, u.x, 0.0f};
-    auto triangle = [&](const Vec3f& a, const Vec3f& b, const Vec3f& c) {
-      out_.fills.push_back({a, normal, f.color});
-      out_.fills.push_back({b, normal, f.color});
-      out_.fills.push_back({c, normal, f.color});
-    };
+    const Quatf turn = AngleAxis(s.angle, kForward);
+    FillDraw d;
+    d.color = f.color;
+    d.twoSided = true;
     if (s.kind == ColliderShape2D::Kind::Box) {
-      const Vec3f a = u * s.halfSize.x, b = v * s.halfSize.y;
-      triangle(center - a - b, center - a + b, center + a + b);
-      triangle(center - a - b, center + a + b, center + a - b);
+      d.shape = PrimitiveType::Quad;
+      d.model = Placement(center, turn, Vec3f(s.halfSize * 2.0f, 1.0f));
     } else {
+      d.streamed = true;
+      d.first = out_.fillVertices.size();
+      const Vec3f normal{0.0f, 0.0f, -1.0f};
       for (int i = 0; i < kCircleSegments; ++i) {
         const float a0 = 2 * kPi * static_cast<float>(i) / kCircleSegments;
         const float a1 = 2 * kPi * static_cast<float>(i + 1) / kCircleSegments;
-        triangle(center, center + (u * std::cos(a1) + v * std::sin(a1)) * s.radius,
-                 center + (u * std::cos(a0) + v * std::sin(a0)) * s.radius);
+        for (const Vec3f& p : {center, center + Vec3f(std::cos(a1), std::sin(a1), 0) * s.radius,
+                               center + Vec3f(std::cos(a0), std::sin(a0), 0) * s.radius})
+          out_.fillVertices.push_back({p, normal, f.color});
       }
+      d.count = out_.fillVertices.size() - d.first;
     }
+    out_.fills.push_back(d);
   }
 
   // The band of a line renderer: a quad per segment across the view direction, its width
@@ -283,6 +289,7 @@ class Builder {
 void DrawList::Clear() {
   meshes.clear();
   fills.clear();
+  fillVertices.clear();
   bands.clear();
   wires.clear();
   stats = {};

@@ -33,6 +33,19 @@ struct MeshDraw {
   RgbaColor color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
+// The see-through fill of a collider outline: a primitive mesh placed by `model`, or (for shapes
+// no primitive has: capsules, 2D circles) `count` vertices of triangles from `first` on in
+// DrawList::fillVertices, in world space.
+struct FillDraw {
+  bool streamed = false;
+  bool twoSided = false;  // flat 2D shapes show from both sides
+  PrimitiveType shape = PrimitiveType::Cube;
+  glm::mat4 model{1.0f};
+  RgbaColor color{1.0f, 1.0f, 1.0f, 1.0f};
+  std::size_t first = 0;
+  std::size_t count = 0;
+};
+
 struct SceneStats {
   std::size_t objects = 0;   // every object of the scene, active or not
   std::size_t bodies3d = 0;  // bodies on active objects
@@ -41,9 +54,10 @@ struct SceneStats {
 
 struct DrawList {
   std::vector<MeshDraw> meshes;
-  std::vector<Vertex> fills;  // lit see-through triangles, farthest collider first
-  std::vector<Vertex> bands;  // unlit triangles of line renderers
-  std::vector<Vertex> wires;  // unlit line segments, two vertices each
+  std::vector<FillDraw> fills;       // farthest collider first
+  std::vector<Vertex> fillVertices;  // lit triangles of the streamed fills
+  std::vector<Vertex> bands;         // unlit triangles of line renderers
+  std::vector<Vertex> wires;         // unlit line segments, two vertices each
   SceneStats stats;
 
   // Empties the lists and keeps their storage.

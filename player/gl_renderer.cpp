@@ -163,13 +163,45 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(program_);
 }
 
-void GlRenderer::DrawStream(const std::vector<Vertex>& vertices, GLenum mode) {
+void GlRenderer::Upload(const std::vector<Vertex>& vertices) {
   if (vertices.empty()) return;
-  glBindVertexArray(streamArray_);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                vertices.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawStream(const std::vector<Vertex>& vertices, GLenum mode) {
+  if (vertices.empty()) return;
+  Upload(vertices);
+  glBindVertexArray(streamArray_);
   glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderer::UseWorldSpace() {
+  const glm::mat4 identity(1.0f);
+  const glm::mat3 identity3(1.0f);
+  const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(identity3));
+  glUniform4fv(tint_, 1, white);
+  glFrontFace(GL_CW);
+}
+
+void GlRenderer::DrawPrimitive(PrimitiveType shape, const glm::mat4& model, RgbaColor color) {
+  const auto index = static_cast<std::size_t>(shape);
+  if (index >= primitives_.size()) return;
+  const glm::mat3 linear(model);
+  const float det = glm::determinant(linear);
+  if (!(std::abs(det) > 1e-12f)) return;  // flattened to nothing
+  // A mirroring scale turns the triangles' order around.
+  glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  const float tint[4] = {color.r, color.g, color.b, color.a};
+  glUniform4fv(tint_, 1, tint);
+  glBindVertexArray(primitives_[index].vertexArray);
+  glDrawElements(GL_TRIANGLES, primitives_[index].count, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor background, int width,
@@ -189,42 +221,36 @@ void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor ba
   const glm::mat4 viewProjection = view.ProjectionMatrix() * view.ViewMatrix();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(light_, 1, glm::value_ptr(kToLight));
-  const glm::mat4 identity(1.0f);
-  const glm::mat3 identity3(1.0f);
-  const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-
   glUniform1f(lit_, 1.0f);
-  for (const MeshDraw& m : list.meshes) {
-    const auto index = static_cast<std::size_t>(m.shape);
-    if (index >= primitives_.size()) continue;
-    const glm::mat3 linear(m.model);
-    const float det = glm::determinant(linear);
-    if (!(std::abs(det) > 1e-12f)) continue;  // flattened to nothing
-    // A mirroring scale turns the triangles' order around.
-    glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(m.model));
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    const float tint[4] = {m.color.r, m.color.g, m.color.b, m.color.a};
-    glUniform4fv(tint_, 1, tint);
-    glBindVertexArray(primitives_[index].vertexArray);
-    glDrawElements(GL_TRIANGLES, primitives_[index].count, GL_UNSIGNED_INT, nullptr);
-  }
-  glFrontFace(GL_CW);
+  for (const MeshDraw& m : list.meshes)
+    DrawPrimitive(m.shape, m.model, m.color);
 
-  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(identity3));
-  glUniform4fv(tint_, 1, white);
+  UseWorldSpace();
   glUniform1f(lit_, 0.0f);
   glDisable(GL_CULL_FACE);
   DrawStream(list.bands, GL_TRIANGLES);
 
-  glEnable(GL_CULL_FACE);
+  // See-through fills: they hide nothing behind them, so they write no depth.
   glUniform1f(lit_, 1.0f);
   glDepthMask(GL_FALSE);
-  DrawStream(list.fills, GL_TRIANGLES);
+  Upload(list.fillVertices);
+  for (const FillDraw& f : list.fills) {
+    if (f.twoSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    if (f.streamed) {
+      UseWorldSpace();
+      glBindVertexArray(streamArray_);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(f.first), static_cast<GLsizei>(f.count));
+    } else {
+      DrawPrimitive(f.shape, f.model, f.color);
+    }
+  }
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
 
+  UseWorldSpace();
   glUniform1f(lit_, 0.0f);
   DrawStream(list.wires, GL_LINES);
 

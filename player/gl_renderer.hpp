@@ -32,7 +32,11 @@ class GlRenderer {
     GLuint vertexArray = 0, vertices = 0, indices = 0;
     GLsizei count = 0;
   };
+  void Upload(const std::vector<Vertex>& vertices);
   void DrawStream(const std::vector<Vertex>& vertices, GLenum mode);
+  // Geometry given in world space, coloured by its vertices.
+  void UseWorldSpace();
+  void DrawPrimitive(PrimitiveType shape, const glm::mat4& model, RgbaColor color);
 
   GLuint program_ = 0;
   GLint viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, tint_ = -1, lit_ = -1, light_ = -1;

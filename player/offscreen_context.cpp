@@ -64,8 +64,9 @@ OffscreenContext::~OffscreenContext() {
   if (display_ == nullptr) return;
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (context_ != nullptr) eglDestroyContext(display_, context_);
-  eglTerminate(display_);
   eglReleaseThread();
+  // The display stays initialised: it is one per process, shared by every context made on it,
+  // and terminating it unloads the driver (which leaves some of its memory behind).
 }
 
 }  // namespace orbitkit::player

@@ -1,7 +1,8 @@
 #pragma once
 // An OpenGL 3.3 core context without a window or a display, through EGL's surfaceless platform
 // (Mesa renders it on the processor where there is no graphics device). Draw into an
-// OffscreenTarget while it is current.
+// OffscreenTarget while it is current. The EGL display is initialised once and kept for the
+// rest of the process; each context is made and destroyed with its object.
 
 #include <memory>
 #include <string>

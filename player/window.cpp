@@ -4,8 +4,13 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -78,6 +83,15 @@ bool OpenWindow(Glfw& glfw, const PlayerOptions& o, std::string& why) {
   return true;
 }
 
+// In builds with the address sanitizer: the leak check, once everything of ours is gone and
+// before GLFW shuts down, because that unloads the graphics driver and the memory the driver
+// still holds would then look leaked. Without the sanitizer: nothing.
+void CheckLeaksBeforeTheWindowSystemCloses() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+}
+
 }  // namespace
 
 int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
@@ -87,10 +101,12 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   if (!LoadStartScene(*engine, o.scene, o.scenesFolder, "orbitkit-player", err))
     return kExitSceneProblems;
 
-  Glfw glfw;
+  auto glfwOwner = std::make_unique<Glfw>();
+  Glfw& glfw = *glfwOwner;
   std::string why;
   if (!OpenWindow(glfw, o, why)) {
     fmt::print(err, "orbitkit-player: no window ({}); playing headless\n", why);
+    glfwOwner.reset();
     engine.reset();
     return RunHeadless(o, out, err);
   }
@@ -141,6 +157,9 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   const double meanDt =
       frames > 0 ? std::round(seconds / static_cast<double>(frames) * 1e4) / 1e4 : 0.0;
   Summarize(engine->ActiveScene(), RunInfo{frames, meanDt}, out);
+  std::fflush(out);
+  engine.reset();
+  CheckLeaksBeforeTheWindowSystemCloses();
   return status;
 }
 

@@ -47,8 +47,14 @@ TEST_F(DrawListTest, CollidersWithoutAMeshAreOutlined) {
   Build();
   EXPECT_EQ(list.wires.size(), 2u * 12u * 2u);  // twelve edges a box
   EXPECT_EQ(WiresOf(kWireColor), list.wires.size());
-  // Both filled, the crate in the body colour; 36 vertices a box.
-  ASSERT_EQ(list.fills.size(), 72u);
+  // Both filled, the crate in the body colour, the floor's fill a cube stretched to its size.
+  ASSERT_EQ(list.fills.size(), 2u);
+  const FillDraw& floorFill =
+      list.fills[0].color == kStaticFillColor ? list.fills[0] : list.fills[1];
+  const FillDraw& crateFill = list.fills[0].color == kBodyFillColor ? list.fills[0] : list.fills[1];
+  EXPECT_NE(&floorFill, &crateFill);
+  EXPECT_EQ(floorFill.shape, PrimitiveType::Cube);
+  ExpectNear(Vec3f(floorFill.model * glm::vec4(0.5f, 0.5f, 0.5f, 1)), {10, 0, 20});
   EXPECT_EQ(list.stats.objects, 2u);
   EXPECT_EQ(list.stats.bodies3d, 1u);
   // The floor's top face sits at y = 0 and its far corners at z = 20.
@@ -105,14 +111,24 @@ TEST_F(DrawListTest, TriggersAreOutlinedWithoutAFill) {
 
 TEST_F(DrawListTest, FillsAreOrderedFarthestFirst) {
   Object("near", {0, 0, 3}).AddComponent<SphereCollider>();
-  Object("far", {0, 0, 30}).AddComponent<SphereCollider>();
+  CapsuleCollider& far = Object("far", {0, 0, 30}).AddComponent<CapsuleCollider>();
+  far.Direction(2);
   Object("middle", {0, 0, 10}).AddComponent<SphereCollider>();
   Build();
-  const std::size_t perSphere = list.fills.size() / 3;
-  ASSERT_EQ(perSphere * 3, list.fills.size());
-  EXPECT_NEAR(list.fills[0].position.z, 30.0f, 0.6f);
-  EXPECT_NEAR(list.fills[perSphere].position.z, 10.0f, 0.6f);
-  EXPECT_NEAR(list.fills[2 * perSphere].position.z, 3.0f, 0.6f);
+  ASSERT_EQ(list.fills.size(), 3u);
+  // The capsule has no primitive: its triangles are made for it, around the z axis.
+  ASSERT_TRUE(list.fills[0].streamed);
+  ASSERT_EQ(list.fills[0].first + list.fills[0].count, list.fillVertices.size());
+  float nearest = 1e9f, farthest = -1e9f;
+  for (const Vertex& v : list.fillVertices) {
+    nearest = std::min(nearest, v.position.z);
+    farthest = std::max(farthest, v.position.z);
+  }
+  EXPECT_NEAR(nearest, 29.0f, 1e-4f);
+  EXPECT_NEAR(farthest, 31.0f, 1e-4f);
+  EXPECT_EQ(list.fills[1].shape, PrimitiveType::Sphere);
+  EXPECT_NEAR(list.fills[1].model[3].z, 10.0f, 1e-5f);
+  EXPECT_NEAR(list.fills[2].model[3].z, 3.0f, 1e-5f);
 }
 
 TEST_F(DrawListTest, TwoDimensionalShapesLieInTheirObjectsPlane) {
@@ -126,8 +142,11 @@ TEST_F(DrawListTest, TwoDimensionalShapesLieInTheirObjectsPlane) {
     EXPECT_NEAR(v.position.z, 7.0f, 1e-5f);
     EXPECT_LE(glm::length(Vec2f(v.position) - Vec2f(1, 2)), 0.5f + 1e-4f);
   }
-  ASSERT_FALSE(list.fills.empty());
-  EXPECT_EQ(list.fills.front().color, kBodyFillColor);
+  ASSERT_EQ(list.fills.size(), 1u);
+  EXPECT_EQ(list.fills[0].color, kBodyFillColor);
+  EXPECT_TRUE(list.fills[0].twoSided);
+  for (const Vertex& v : list.fillVertices)
+    EXPECT_NEAR(v.position.z, 7.0f, 1e-5f);
 }
 
 TEST_F(DrawListTest, LinesAreBandsAcrossTheView) {
