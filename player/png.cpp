@@ -55,6 +55,10 @@ bool WritePng(const Image& image, const std::filesystem::path& file, std::string
   bytes.resize(size);
   try {
     WriteFileAtomically(file, bytes);
+    // The atomic writer's temporary file is private; a picture is for others to look at too.
+    namespace fs = std::filesystem;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
   } catch (const std::exception& e) {
     error = e.what();
     return false;
