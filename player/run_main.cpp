@@ -6,7 +6,6 @@
 // --scenes says otherwise); an argument ending in ".json" is a file path. Exit status: 0 after a
 // run, 1 when the scene has problems (each printed on standard error), 2 for a bad command line,
 // 3 for an unexpected failure.
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -15,10 +14,8 @@
 
 #include <fmt/format.h>
 
-#include "gravity/register.hpp"
-#include "platform/io/register_platform.hpp"
-#include "platform/io/scene_manager.hpp"
 #include "platform/scene/engine.hpp"
+#include "player/launch.hpp"
 #include "player/summary.hpp"
 
 namespace {
@@ -35,14 +32,6 @@ struct Options {
   std::string scenesFolder = "scenes";
 };
 
-template <class T>
-std::optional<T> Number(std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // Nullopt (after printing why) for a bad command line.
 std::optional<Options> Parse(int argc, char** argv) {
   Options o;
@@ -58,17 +47,17 @@ std::optional<Options> Parse(int argc, char** argv) {
       if (i + 1 >= argc) return fail(fmt::format("{} needs a value", arg));
       const std::string_view value = argv[++i];
       if (arg == "--frames") {
-        const auto n = Number<int>(value);
+        const auto n = orbitkit::player::ParseNumber<int>(value);
         if (!n || *n < 0)
           return fail(fmt::format("--frames wants a whole number >= 0, not \"{}\"", value));
         o.frames = *n;
       } else if (arg == "--dt") {
-        const auto d = Number<double>(value);
+        const auto d = orbitkit::player::ParseNumber<double>(value);
         if (!d || !(*d > 0.0) || *d > 10.0)
           return fail(fmt::format("--dt wants seconds in (0, 10], not \"{}\"", value));
         o.dt = *d;
       } else if (arg == "--seed") {
-        const auto k = Number<std::uint32_t>(value);
+        const auto k = orbitkit::player::ParseNumber<std::uint32_t>(value);
         if (!k)
           return fail(fmt::format("--seed wants a whole number 0..4294967295, not \"{}\"", value));
         o.seed = *k;
@@ -94,24 +83,13 @@ std::optional<Options> Parse(int argc, char** argv) {
 
 int Run(const Options& options) {
   using namespace orbitkit;
-  RegisterPlatformTypes();
-  Vrellmoor::RegisterGravityTypes();
+  player::RegisterAllTypes();
   EngineOptions engineOptions;
   engineOptions.manualClock = true;
   engineOptions.seed = options.seed;
   Engine engine(engineOptions);
-  SceneManager& scenes = engine.Service<SceneManager>();
-  scenes.ScenesFolder(options.scenesFolder);
-  const bool isFile = options.scene.ends_with(".json");
-  const std::vector<SceneProblem> problems =
-      isFile ? scenes.LoadSceneFileNow(options.scene) : scenes.LoadSceneNow(options.scene);
-  if (!problems.empty()) {
-    for (const SceneProblem& p : problems)
-      fmt::print(stderr, "error: {}\n", p.Text());
-    fmt::print(stderr, "orbitkit-run: the scene was not loaded ({} problem{})\n", problems.size(),
-               problems.size() == 1 ? "" : "s");
+  if (!player::LoadStartScene(engine, options.scene, options.scenesFolder, "orbitkit-run", stderr))
     return 1;
-  }
   const std::int64_t before = engine.GetTime().FrameCount();
   engine.RunFrames(options.frames, options.dt);
   player::RunInfo run{static_cast<long long>(engine.GetTime().FrameCount() - before), options.dt};

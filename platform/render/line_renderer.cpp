@@ -7,11 +7,11 @@ namespace orbitkit {
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
   t.Name("LineRenderer");
+  t.Base<Renderer>();
   t.Field("positions", &LineRenderer::positions_);
   t.Field("startWidth", &LineRenderer::startWidth_);
   t.Field("endWidth", &LineRenderer::endWidth_);
   t.Field("numCornerVertices", &LineRenderer::numCornerVertices_);
-  t.Field("sharedMaterial", &LineRenderer::sharedMaterial_);
 }
 
 namespace {
@@ -33,17 +33,6 @@ void LineRenderer::SetPosition(int index, const Vec3f& position) {
 
 Vec3f LineRenderer::GetPosition(int index) const {
   return positions_[CheckedIndex(index, positions_.size())];
-}
-
-RgbaColor LineRenderer::MaterialColor() const {
-  if (hasOwnColor_) return ownColor_;
-  if (const Material* m = sharedMaterial_.Get()) return m->Color();
-  return ownColor_;
-}
-
-void LineRenderer::MaterialColor(RgbaColor color) {
-  ownColor_ = color;
-  hasOwnColor_ = true;
 }
 
 }  // namespace orbitkit

@@ -1,23 +1,17 @@
 #pragma once
-// A line through world-space points, drawn by the player with a material. Data only: the
-// renderer keeps what to draw; nothing here draws.
-//
-// The renderer's own material colour stands for the instance of the shared material that a
-// renderer makes when it is tinted: setting it never changes the shared asset, so renderers that
-// share one material can show different colours. Until it is set, MaterialColor() reads the
-// shared material's colour (opaque white without a material). It is run-time state: scene files
-// store the shared material, not the tint.
+// A line through world-space points, drawn by the player as a flat band of the given width that
+// faces the camera, in the colour of the renderer's own material instance (see Renderer). Data
+// only: the renderer keeps what to draw; nothing here draws.
 
 #include <vector>
 
-#include "platform/render/material.hpp"
-#include "platform/scene/component.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/scene/math.hpp"
 #include "platform/scene/type_info.hpp"
 
 namespace orbitkit {
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
  public:
   // Points in world space; two by default, (0,0,0) and (0,0,1).
   const std::vector<Vec3f>& Positions() const { return positions_; }
@@ -38,14 +32,6 @@ class LineRenderer : public Component {
   int NumCornerVertices() const { return numCornerVertices_; }
   void NumCornerVertices(int count) { numCornerVertices_ = count < 0 ? 0 : count; }
 
-  // The shared material (none by default).
-  Ref<Material> SharedMaterial() const { return sharedMaterial_; }
-  void SharedMaterial(Ref<Material> material) { sharedMaterial_ = material; }
-  // The colour of this renderer's own instance of the material (see above).
-  RgbaColor MaterialColor() const;
-  void MaterialColor(RgbaColor color);
-  bool HasOwnMaterialColor() const { return hasOwnColor_; }
-
   static void Describe(TypeBuilder<LineRenderer>& t);
 
  private:
@@ -53,9 +39,6 @@ class LineRenderer : public Component {
   float startWidth_ = 1.0f;
   float endWidth_ = 1.0f;
   std::int32_t numCornerVertices_ = 0;
-  Ref<Material> sharedMaterial_;
-  RgbaColor ownColor_{1.0f, 1.0f, 1.0f, 1.0f};
-  bool hasOwnColor_ = false;
 };
 
 }  // namespace orbitkit

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the render types (Material, LineRenderer) for scene files. Safe to call again.
+// Registers the render types (Material, LineRenderer, MeshRenderer, Camera) for scene files.
+// Safe to call again.
 
 namespace orbitkit {
 

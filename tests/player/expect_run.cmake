@@ -1,8 +1,12 @@
 # Runs RUNNER with ARGS in WORKDIR; passes when it exits with STATUS (a signal never matches)
 # and its output matches every regular expression in EXPECT. ARGS and EXPECT are lists joined
-# by '|'.
+# by '|'; no expression of REJECT (joined the same way) may match. With PNG set, the file must also exist afterwards and begin with the PNG signature.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" EXPECT "${EXPECT}")
+string(REPLACE "|" ";" REJECT "${REJECT}")
+if(PNG)
+  file(REMOVE "${PNG}")
+endif()
 execute_process(COMMAND ${RUNNER} ${ARGS}
   WORKING_DIRECTORY ${WORKDIR}
   RESULT_VARIABLE status
@@ -17,3 +21,17 @@ foreach(pattern IN LISTS EXPECT)
     message(FATAL_ERROR "missing from the output: ${pattern}")
   endif()
 endforeach()
+foreach(pattern IN LISTS REJECT)
+  if("${out}${err}" MATCHES "${pattern}")
+    message(FATAL_ERROR "in the output, and it should not be: ${pattern}")
+  endif()
+endforeach()
+if(PNG)
+  if(NOT EXISTS "${PNG}")
+    message(FATAL_ERROR "no file ${PNG}")
+  endif()
+  file(READ "${PNG}" signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${PNG} is not a PNG file (it begins ${signature})")
+  endif()
+endif()

@@ -1,0 +1,359 @@
+#include "player/gl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+namespace orbitkit::player {
+
+namespace {
+
+constexpr const char* kVertexShader = R"glsl(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+  gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
+  v_normal = u_normalMatrix * a_normal;
+  v_color = a_color;
+}
+)glsl";
+
+// Flat colour, lit by one directional light over a constant ambient part.
+constexpr const char* kFragmentShader = R"glsl(#version 330 core
+in vec3 v_normal;
+in vec4 v_color;
+uniform vec4 u_tint;
+uniform float u_lit;
+uniform vec3 u_toLight;
+out vec4 o_color;
+void main() {
+  vec4 color = v_color * u_tint;
+  if (u_lit > 0.5) {
+    float diffuse = max(dot(normalize(v_normal), u_toLight), 0.0);
+    color.rgb *= 0.4 + 0.6 * diffuse;
+  }
+  o_color = color;
+}
+)glsl";
+
+// From the lit side of every surface toward the light: above, left and in front of a camera
+// looking along +Z.
+const Vec3f kToLight = glm::normalize(Vec3f(-0.4f, 0.85f, -0.5f));
+
+GLuint Compile(GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw std::runtime_error(fmt::format("a shader did not compile: {}", log));
+  }
+  return shader;
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+  GLuint fs = 0;
+  try {
+    fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  } catch (...) {
+    glDeleteShader(vs);
+    throw;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
+    throw std::runtime_error(fmt::format("the shader program did not link: {}", log));
+  }
+  return program;
+}
+
+// Vertex layout of every buffer: position, normal, colour.
+void DescribeVertices() {
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+}
+
+void CheckErrors(const char* where) {
+  const GLenum error = glGetError();
+  if (error != GL_NO_ERROR)
+    throw std::runtime_error(fmt::format("OpenGL error 0x{:04x} while {}", error, where));
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+  program_ = Link(kVertexShader, kFragmentShader);
+  viewProjection_ = glGetUniformLocation(program_, "u_viewProjection");
+  model_ = glGetUniformLocation(program_, "u_model");
+  normalMatrix_ = glGetUniformLocation(program_, "u_normalMatrix");
+  tint_ = glGetUniformLocation(program_, "u_tint");
+  lit_ = glGetUniformLocation(program_, "u_lit");
+  light_ = glGetUniformLocation(program_, "u_toLight");
+
+  for (std::size_t i = 0; i < primitives_.size(); ++i) {
+    const MeshData data = BuildPrimitive(static_cast<PrimitiveType>(i));
+    Mesh& m = primitives_[i];
+    glGenVertexArrays(1, &m.vertexArray);
+    glBindVertexArray(m.vertexArray);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    DescribeVertices();
+    m.count = static_cast<GLsizei>(data.indices.size());
+  }
+  glGenVertexArrays(1, &streamArray_);
+  glBindVertexArray(streamArray_);
+  glGenBuffers(1, &streamBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+  DescribeVertices();
+  glBindVertexArray(0);
+  CheckErrors("setting up the renderer");
+}
+
+GlRenderer::~GlRenderer() {
+  for (Mesh& m : primitives_) {
+    glDeleteBuffers(1, &m.vertices);
+    glDeleteBuffers(1, &m.indices);
+    glDeleteVertexArrays(1, &m.vertexArray);
+  }
+  glDeleteBuffers(1, &streamBuffer_);
+  glDeleteVertexArrays(1, &streamArray_);
+  glDeleteProgram(program_);
+}
+
+void GlRenderer::Upload(const std::vector<Vertex>& vertices) {
+  if (vertices.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+               vertices.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawStream(const std::vector<Vertex>& vertices, GLenum mode) {
+  if (vertices.empty()) return;
+  Upload(vertices);
+  glBindVertexArray(streamArray_);
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderer::UseWorldSpace() {
+  const glm::mat4 identity(1.0f);
+  const glm::mat3 identity3(1.0f);
+  const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(identity3));
+  glUniform4fv(tint_, 1, white);
+  glFrontFace(GL_CW);
+}
+
+void GlRenderer::DrawPrimitive(PrimitiveType shape, const glm::mat4& model, RgbaColor color) {
+  const auto index = static_cast<std::size_t>(shape);
+  if (index >= primitives_.size()) return;
+  const glm::mat3 linear(model);
+  const float det = glm::determinant(linear);
+  if (!(std::abs(det) > 1e-12f)) return;  // flattened to nothing
+  // A mirroring scale turns the triangles' order around.
+  glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  const float tint[4] = {color.r, color.g, color.b, color.a};
+  glUniform4fv(tint_, 1, tint);
+  glBindVertexArray(primitives_[index].vertexArray);
+  glDrawElements(GL_TRIANGLES, primitives_[index].count, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor background, int width,
+                      int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+
+  glUseProgram(program_);
+  const glm::mat4 viewProjection = view.ProjectionMatrix() * view.ViewMatrix();
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(light_, 1, glm::value_ptr(kToLight));
+  glUniform1f(lit_, 1.0f);
+  for (const MeshDraw& m : list.meshes)
+    DrawPrimitive(m.shape, m.model, m.color);
+
+  UseWorldSpace();
+  glUniform1f(lit_, 0.0f);
+  glDisable(GL_CULL_FACE);
+  DrawStream(list.bands, GL_TRIANGLES);
+
+  // See-through fills: they hide nothing behind them, so they write no depth.
+  glUniform1f(lit_, 1.0f);
+  glDepthMask(GL_FALSE);
+  Upload(list.fillVertices);
+  for (const FillDraw& f : list.fills) {
+    if (f.twoSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    if (f.streamed) {
+      UseWorldSpace();
+      glBindVertexArray(streamArray_);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(f.first), static_cast<GLsizei>(f.count));
+    } else {
+      DrawPrimitive(f.shape, f.model, f.color);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+
+  UseWorldSpace();
+  glUniform1f(lit_, 0.0f);
+  DrawStream(list.wires, GL_LINES);
+
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  CheckErrors("drawing the scene");
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height, int samples)
+    : width_(width), height_(height) {
+  GLint maxSize = 0, maxSamples = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  if (width < 1 || height < 1 || width > maxSize || height > maxSize)
+    throw std::runtime_error(
+        fmt::format("an image of {} x {} pixels is beyond this renderer (at most {} x {})", width,
+                    height, maxSize, maxSize));
+  samples = std::min(samples, static_cast<int>(maxSamples));
+
+  glGenRenderbuffers(1, &colorBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &depthBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &drawFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+  const GLenum drawStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+
+  glGenRenderbuffers(1, &readColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, readColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &readFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, readFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, readColor_);
+  const GLenum readStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  if (drawStatus != GL_FRAMEBUFFER_COMPLETE || readStatus != GL_FRAMEBUFFER_COMPLETE) {
+    Release();
+    throw std::runtime_error(
+        fmt::format("the offscreen image can't be made (status 0x{:04x})",
+                    drawStatus != GL_FRAMEBUFFER_COMPLETE ? drawStatus : readStatus));
+  }
+  CheckErrors("making the offscreen image");
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  Release();
+}
+
+void OffscreenTarget::Release() {
+  glDeleteFramebuffers(1, &drawFramebuffer_);
+  glDeleteFramebuffers(1, &readFramebuffer_);
+  glDeleteRenderbuffers(1, &colorBuffer_);
+  glDeleteRenderbuffers(1, &depthBuffer_);
+  glDeleteRenderbuffers(1, &readColor_);
+  drawFramebuffer_ = readFramebuffer_ = colorBuffer_ = depthBuffer_ = readColor_ = 0;
+}
+
+void OffscreenTarget::Bind() {
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+}
+
+namespace {
+
+Image ReadBound(int width, int height) {
+  Image image{width, height, {}};
+  image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  // OpenGL's rows start at the bottom.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     image.rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+  return image;
+}
+
+}  // namespace
+
+Image OffscreenTarget::Read() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readFramebuffer_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+  Image image = ReadBound(width_, height_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  CheckErrors("reading the offscreen image");
+  return image;
+}
+
+Image ReadBackBuffer(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  Image image = ReadBound(width, height);
+  CheckErrors("reading the window");
+  return image;
+}
+
+}  // namespace orbitkit::player

@@ -1,0 +1,40 @@
+#pragma once
+// Paints the open scene into the bound framebuffer: the view of the main camera (or, without
+// one, a default view that frames the scene, chosen when the scene first shows), the scene
+// itself, then the overlay. Needs a current OpenGL 3.3 context with the functions loaded.
+
+#include <memory>
+
+#include "player/draw_list.hpp"
+#include "player/gl_renderer.hpp"
+#include "player/overlay.hpp"
+
+namespace orbitkit {
+class Engine;
+class Scene;
+}  // namespace orbitkit
+
+namespace orbitkit::player {
+
+// The background without a main camera.
+inline constexpr RgbaColor kDefaultBackground{0.192f, 0.302f, 0.475f, 1.0f};
+
+class Painter {
+ public:
+  // `window` as for Overlay (nullptr offscreen).
+  explicit Painter(GLFWwindow* window);
+
+  // The view the next picture of `scene` uses on a `width` x `height` screen.
+  CameraView ViewOf(const Scene& scene, int width, int height);
+  // Paints `engine`'s open scene on a `width` x `height` screen and returns the view used.
+  CameraView Paint(Engine& engine, int width, int height);
+
+ private:
+  GlRenderer renderer_;
+  Overlay overlay_;
+  DrawList list_;
+  const Scene* framedScene_ = nullptr;  // only compared, never followed
+  CameraView defaultView_;
+};
+
+}  // namespace orbitkit::player

@@ -1,0 +1,179 @@
+// Drawing offscreen: the default scene's screenshot, and pictures that show the frame is not
+// mirrored and that only the outer faces of shapes show.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "support/temp_folder.hpp"
+
+#include "platform/io/register_platform.hpp"
+#include "platform/io/scene_file.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/scene/engine.hpp"
+#include "player/framing.hpp"
+#include "player/gl_renderer.hpp"
+#include "player/offscreen_context.hpp"
+#include "player/painter.hpp"
+#include "player/player.hpp"
+#include "player/png.hpp"
+
+namespace orbitkit::player {
+namespace {
+
+using testing::TempFolder;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(const Image& image, const Vec3f& screenPoint) {
+  const int x = static_cast<int>(screenPoint.x);
+  const int y = image.height - 1 - static_cast<int>(screenPoint.y);  // rows from the top
+  EXPECT_TRUE(x >= 0 && x < image.width && y >= 0 && y < image.height) << x << ", " << y;
+  const std::uint8_t* p =
+      image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+  return {p[0], p[1], p[2]};
+}
+
+bool Near(Rgb pixel, RgbaColor color, int tolerance = 3) {
+  return std::abs(pixel.r - static_cast<int>(color.r * 255.0f + 0.5f)) <= tolerance &&
+         std::abs(pixel.g - static_cast<int>(color.g * 255.0f + 0.5f)) <= tolerance &&
+         std::abs(pixel.b - static_cast<int>(color.b * 255.0f + 0.5f)) <= tolerance;
+}
+
+std::string ReadAll(std::FILE* f) {
+  std::string text;
+  std::rewind(f);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+    text.append(buffer, n);
+  return text;
+}
+
+TEST(ScreenshotTest, TheDefaultSceneShowsItsFloorAndBodies) {
+  TempFolder folder;
+  PlayerOptions options;
+  options.scene = "default";
+  options.scenesFolder = ORBITKIT_SOURCE_DIR "/scenes";
+  options.frames = 40;
+  options.headless = true;
+  options.screenshot = (folder.Path() / "shots" / "default.png").string();
+  options.width = kWidth;
+  options.height = kHeight;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+  ASSERT_EQ(RunHeadless(options, out.get(), stderr), kExitOk);
+  EXPECT_NE(ReadAll(out.get()).find("scene: default\nframes: 40 "), std::string::npos);
+
+  std::string error;
+  const std::optional<Image> shot = ReadPng(options.screenshot, error);
+  ASSERT_TRUE(shot) << error;
+  ASSERT_EQ(shot->width, kWidth);
+  ASSERT_EQ(shot->height, kHeight);
+
+  // The same default view, from the scene as it loads.
+  RegisterPlatformTypes();
+  Engine engine;
+  ASSERT_TRUE(LoadSceneFile(engine, ORBITKIT_SOURCE_DIR "/scenes/default.json", "default").empty());
+  const CameraView view = DefaultView(engine.ActiveScene(), {kWidth, kHeight});
+  // The floor in front of the bodies, and the sky above the far edge of the floor.
+  EXPECT_FALSE(Near(PixelAt(*shot, view.WorldToScreenPoint({1, 0, -3})), kDefaultBackground));
+  EXPECT_FALSE(Near(PixelAt(*shot, view.WorldToScreenPoint({-4, 0, 2})), kDefaultBackground));
+  EXPECT_TRUE(Near(PixelAt(*shot, {kWidth - 5, kHeight - 5, 0}), kDefaultBackground));
+  // A body: the ball has landed on the floor near the origin.
+  EXPECT_FALSE(Near(PixelAt(*shot, view.WorldToScreenPoint({0, 0.5f, 0})), kDefaultBackground));
+}
+
+class OffscreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    context_ = OffscreenContext::Create(error);
+    ASSERT_NE(context_, nullptr) << error;
+    target_ = std::make_unique<OffscreenTarget>(kWidth, kHeight);
+    target_->Bind();
+    painter_ = std::make_unique<Painter>(nullptr);
+    GameObject& eye = scene_.CreateGameObject("eye");
+    eye.Tag("MainCamera");
+    camera_ = &eye.AddComponent<Camera>();
+    camera_->BackgroundColor(kBlack);
+  }
+  void TearDown() override {
+    painter_.reset();
+    target_.reset();
+    context_.reset();
+  }
+  MeshRenderer& Mesh(PrimitiveType shape, Vec3f position, RgbaColor color) {
+    GameObject& o = scene_.CreateGameObject("mesh");
+    o.GetTransform().Position(position);
+    MeshRenderer& m = o.AddComponent<MeshRenderer>();
+    m.Mesh(shape);
+    m.MaterialColor(color);
+    return m;
+  }
+  Image Paint() {
+    painter_->Paint(engine_, kWidth, kHeight);
+    return target_->Read();
+  }
+
+  static constexpr RgbaColor kBlack{0, 0, 0, 1};
+  Engine engine_;
+  Scene& scene_ = engine_.ActiveScene();
+  Camera* camera_ = nullptr;
+
+ private:
+  std::unique_ptr<OffscreenContext> context_;
+  std::unique_ptr<OffscreenTarget> target_;
+  std::unique_ptr<Painter> painter_;
+};
+
+TEST_F(OffscreenTest, WhatIsRightOfTheCameraIsDrawnOnTheRight) {
+  Mesh(PrimitiveType::Cube, {3, 0, 10}, {1, 0, 0, 1});
+  const Image image = Paint();
+  const Vec3f at = camera_->WorldToScreenPoint({3, 0, 10});
+  ASSERT_GT(at.x, kWidth / 2.0f);
+  const Rgb cube = PixelAt(image, at);
+  EXPECT_GT(cube.r, 60);
+  EXPECT_EQ(cube.g, 0);
+  EXPECT_EQ(cube.b, 0);
+  EXPECT_TRUE(Near(PixelAt(image, {kWidth - at.x, at.y, 0}), kBlack));  // the mirror place
+}
+
+TEST_F(OffscreenTest, OnlyTheOuterFacesShow) {
+  // A quad shows its face to a camera looking along +Z; turned around, it shows nothing.
+  Mesh(PrimitiveType::Quad, {-2, 0, 6}, {0, 1, 0, 1});
+  MeshRenderer& away = Mesh(PrimitiveType::Quad, {2, 0, 6}, {0, 1, 0, 1});
+  away.GetTransform().EulerAngles({0, 180, 0});
+  // A cube mirrored by its scale still shows its outside, lit like an unmirrored one.
+  MeshRenderer& mirrored = Mesh(PrimitiveType::Cube, {-1, -2, 8}, {1, 1, 1, 1});
+  mirrored.GetTransform().LocalScale({-1, 1, 1});
+  Mesh(PrimitiveType::Cube, {1, -2, 8}, {1, 1, 1, 1});
+  const Image image = Paint();
+  EXPECT_GT(PixelAt(image, camera_->WorldToScreenPoint({-2, 0, 6})).g, 60);
+  EXPECT_TRUE(Near(PixelAt(image, camera_->WorldToScreenPoint({2, 0, 6})), kBlack));
+  const Rgb left = PixelAt(image, camera_->WorldToScreenPoint({-1, -2, 7.5f}));
+  const Rgb right = PixelAt(image, camera_->WorldToScreenPoint({1, -2, 7.5f}));
+  EXPECT_GT(right.r, 60);
+  EXPECT_NEAR(left.r, right.r, 3);
+}
+
+TEST_F(OffscreenTest, ASphereIsRoundAndLitFromAbove) {
+  Mesh(PrimitiveType::Sphere, {0, 0, 5}, {1, 1, 1, 1});
+  const Image image = Paint();
+  const Rgb top = PixelAt(image, camera_->WorldToScreenPoint({0, 0.4f, 4.8f}));
+  const Rgb bottom = PixelAt(image, camera_->WorldToScreenPoint({0, -0.4f, 4.8f}));
+  EXPECT_GT(top.r, bottom.r);
+  EXPECT_GT(bottom.r, 0);  // the ambient part
+  // Just outside the rim, nothing.
+  EXPECT_TRUE(Near(PixelAt(image, camera_->WorldToScreenPoint({0.56f, 0, 5})), kBlack));
+}
+
+}  // namespace
+}  // namespace orbitkit::player
