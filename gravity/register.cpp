@@ -1,6 +1,12 @@
 #include "gravity/register.hpp"
 
 #include "gravity/vrell.hpp"
+#include "gravity/vrell_align_to_force.hpp"
+#include "gravity/vrell_enable_trigger.hpp"
+#include "gravity/vrell_hover_trigger.hpp"
+#include "gravity/vrell_no_gravity.hpp"
+#include "gravity/vrell_pulse.hpp"
+#include "gravity/vrell_size_by_raycast.hpp"
 
 namespace Vrellmoor {
 
@@ -18,6 +24,13 @@ void RegisterGravityTypes() {
   RegisterType<Vrell::EventProperties>();
   RegisterType<Vrell::DrawGravityProperties>();
   RegisterType<Vrell::MemoryProperties>();
+  RegisterType<Vrell_NoGravity>();
+  RegisterType<Vrell_AlignToForce>();
+  RegisterType<Vrell_Pulse>();
+  RegisterType<Vrell_Pulse::PulseProperties>();
+  RegisterType<Vrell_SizeByRaycast>();
+  RegisterType<Vrell_EnableTrigger>();
+  RegisterType<Vrell_HoverTrigger>();
 }
 
 }  // namespace Vrellmoor
