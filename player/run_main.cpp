@@ -19,6 +19,7 @@
 #include "platform/io/register_platform.hpp"
 #include "platform/io/scene_manager.hpp"
 #include "platform/scene/engine.hpp"
+#include "player/companion_summary.hpp"
 #include "player/summary.hpp"
 
 namespace {
@@ -113,9 +114,11 @@ int Run(const Options& options) {
     return 1;
   }
   const std::int64_t before = engine.GetTime().FrameCount();
+  player::CompanionTally tally;
   engine.RunFrames(options.frames, options.dt);
   player::RunInfo run{static_cast<long long>(engine.GetTime().FrameCount() - before), options.dt};
   player::Summarize(engine.ActiveScene(), run, stdout);
+  player::SummarizeCompanions(engine.ActiveScene(), tally, stdout);
   return 0;
 }
 
