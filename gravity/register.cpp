@@ -2,6 +2,12 @@
 
 #include "gravity/vrell.hpp"
 #include "gravity/vrell2d.hpp"
+#include "gravity/vrell_align_to_force.hpp"
+#include "gravity/vrell_enable_trigger.hpp"
+#include "gravity/vrell_hover_trigger.hpp"
+#include "gravity/vrell_no_gravity.hpp"
+#include "gravity/vrell_pulse.hpp"
+#include "gravity/vrell_size_by_raycast.hpp"
 
 namespace Vrellmoor {
 
@@ -26,6 +32,13 @@ void RegisterGravityTypes() {
   RegisterType<Vrell2D::FilterProperties::TagFilter>();
   RegisterType<Vrell2D::FilterProperties::BoundsFilter>();
   RegisterType<Vrell2D::FilterProperties::PhysicMaterialFilter>();
+  RegisterType<Vrell_NoGravity>();
+  RegisterType<Vrell_AlignToForce>();
+  RegisterType<Vrell_Pulse>();
+  RegisterType<Vrell_Pulse::PulseProperties>();
+  RegisterType<Vrell_SizeByRaycast>();
+  RegisterType<Vrell_EnableTrigger>();
+  RegisterType<Vrell_HoverTrigger>();
 }
 
 }  // namespace Vrellmoor

@@ -175,6 +175,11 @@ class Vrell final : public orbitkit::Behaviour {
   // counter-gravity. `trans` is the field's own transform. With ClosestCollider and a list of
   // which no entry is usable, the origin stays at the field (rather than the infinite point).
   void ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll);
+  // The force origin for `rigid` (found through `coll`) with `heightOffset` in place of the
+  // record's: `trans`'s position, or with ClosestCollider the nearest point of the listed
+  // colliders raised toward the body (the align-to-force companion passes its own offset).
+  Vec3f ForceOrigin(const Rigidbody& rigid, const Transform& trans, Collider& coll,
+                    float heightOffset) const;
   // The laws; `transPos` is the force origin.
   void ApplyVrellForceAtPosition(Rigidbody& rigid, Vec3f transPos, Transform& trans);
   void ApplyVrellForce(Rigidbody& rigid, Vec3f transPos, Transform& trans);

@@ -31,27 +31,29 @@ bool IsFinite(const Vec3f& v) {
 
 }  // namespace
 
-void Vrell::ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll) {
-  Vec3f origin = trans.Position();
+Vec3f Vrell::ForceOrigin(const Rigidbody& rigid, const Transform& trans, Collider& coll,
+                         float heightOffset) const {
   const ForcePositionProperties& fp = forcePositionProperties;
-  if (fp.ForcePosition() == ForcePosition::ClosestCollider && !fp.ClosestColliders().empty()) {
-    const float h = fp.HeightOffset();
-    // When no listed collider is usable the nearest point is the infinite point; the origin
-    // then stays at the field rather than becoming a point no force can come from.
-    if (fp.UseEffectedClosestPoint()) {
-      const Vec3f p = coll.GetTransform().Position();
-      const Vec3f cp = FindClosestPoints(p, fp.ClosestColliders());
-      if (IsFinite(cp)) {
-        const Vec3f q = FindClosestPoints(cp, Ref<Collider>(coll));
-        origin =
-            GetVectorHeightOffset(cp, p, h + std::abs(glm::length(p - cp) - glm::length(cp - q)));
-      }
-    } else {
-      const Vec3f b = rigid.Position();
-      const Vec3f cp = FindClosestPoints(b, fp.ClosestColliders());
-      if (IsFinite(cp)) origin = GetVectorHeightOffset(cp, b, h);
-    }
+  if (fp.ForcePosition() != ForcePosition::ClosestCollider || fp.ClosestColliders().empty())
+    return trans.Position();
+  // When no listed collider is usable the nearest point is the infinite point; the origin
+  // then stays at the field rather than becoming a point no force can come from.
+  if (fp.UseEffectedClosestPoint()) {
+    const Vec3f p = coll.GetTransform().Position();
+    const Vec3f cp = FindClosestPoints(p, fp.ClosestColliders());
+    if (!IsFinite(cp)) return trans.Position();
+    const Vec3f q = FindClosestPoints(cp, Ref<Collider>(coll));
+    return GetVectorHeightOffset(
+        cp, p, heightOffset + std::abs(glm::length(p - cp) - glm::length(cp - q)));
   }
+  const Vec3f b = rigid.Position();
+  const Vec3f cp = FindClosestPoints(b, fp.ClosestColliders());
+  if (!IsFinite(cp)) return trans.Position();
+  return GetVectorHeightOffset(cp, b, heightOffset);
+}
+
+void Vrell::ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll) {
+  const Vec3f origin = ForceOrigin(rigid, trans, coll, forcePositionProperties.HeightOffset());
 
   switch (forceType) {
     case ForceType::ForceAtPosition:

@@ -10,6 +10,7 @@
 
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
+#include "player/companion_summary.hpp"
 #include "player/launch.hpp"
 #include "player/offscreen_context.hpp"
 #include "player/painter.hpp"
@@ -146,6 +147,7 @@ int RunHeadless(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   };
   const int frames = o.frames.value_or(100);
   const std::int64_t before = engine.GetTime().FrameCount();
+  CompanionTally tally;
   for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
     // The last frame is drawn where a frame draws: after its late-frame moments.
     if (painter && i == frames - 1) engine.SetRenderHook([&](Scene&) { paint(); });
@@ -157,6 +159,7 @@ int RunHeadless(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
 
   Summarize(engine.ActiveScene(),
             RunInfo{static_cast<long long>(engine.GetTime().FrameCount() - before), o.dt}, out);
+  SummarizeCompanions(engine.ActiveScene(), tally, out);
   std::fflush(out);
   if (!paintError.empty()) return noPicture(paintError);
   if (picture) {

@@ -16,6 +16,7 @@
 
 #include "platform/scene/engine.hpp"
 #include "player/launch.hpp"
+#include "player/companion_summary.hpp"
 #include "player/summary.hpp"
 
 namespace {
@@ -91,9 +92,11 @@ int Run(const Options& options) {
   if (!player::LoadStartScene(engine, options.scene, options.scenesFolder, "orbitkit-run", stderr))
     return 1;
   const std::int64_t before = engine.GetTime().FrameCount();
+  player::CompanionTally tally;
   engine.RunFrames(options.frames, options.dt);
   player::RunInfo run{static_cast<long long>(engine.GetTime().FrameCount() - before), options.dt};
   player::Summarize(engine.ActiveScene(), run, stdout);
+  player::SummarizeCompanions(engine.ActiveScene(), tally, stdout);
   return 0;
 }
 

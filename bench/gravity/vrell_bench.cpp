@@ -8,6 +8,8 @@
 
 #include "allocations.hpp"
 #include "gravity/vrell.hpp"
+#include "gravity/vrell_align_to_force.hpp"
+#include "gravity/vrell_no_gravity.hpp"
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/physics.hpp"
 #include "platform/physics3d/rigidbody.hpp"
@@ -112,6 +114,19 @@ void BM_FieldStepNotifying(benchmark::State& state) {
   benchmark::DoNotOptimize(heard);
 }
 BENCHMARK(BM_FieldStepNotifying);
+
+// With a no-gravity and an align-to-force companion on the field: each pushed body is also
+// found in the no-gravity collection and turned. Once every body has its entry, no allocation.
+void BM_FieldStepWithCompanions(benchmark::State& state) {
+  FieldWorld world(Vrell::Shape::Sphere, true);
+  GameObject& f = world.field->GetGameObject();
+  f.AddComponent<Vrell_NoGravity>()._filterProperties().emplace();
+  f.AddComponent<Vrell_AlignToForce>()._filterProperties().emplace();
+  Run(state, world);
+  state.counters["affected"] = static_cast<double>(
+      f.GetComponent<Vrell_NoGravity>()->_vrellCollection().EffectedObjects().size());
+}
+BENCHMARK(BM_FieldStepWithCompanions);
 
 }  // namespace
 }  // namespace Vrellmoor

@@ -1,0 +1,179 @@
+#pragma once
+// Vrell_AlignToForce: a companion of a gravity field that turns every body its field pushes, with
+// torque, so that a chosen axis of the body points at the field's force origin (with the default
+// Down, bodies keep their underside toward the field), then announces each turn on a static
+// event of its own.
+//
+// Moments:
+//   wake     subscribes to the field class's push event, then finds the field on its object;
+//   push     (inside the field's physics step, right after each push) a body pushed by its own
+//            field that passes `filterProperties` is turned, then OnApplyAlignToForceEvent is
+//            raised with the force origin used;
+//   destroy  unsubscribes.
+// There is no frame or step work of its own. The subscription lives from wake to destroy, so a
+// companion the engine disables keeps turning bodies; only `enable` and destruction stop it.
+//
+// The origin is the field's own rule (Vrell::ForceOrigin) except that the field's height offset
+// counts only with `useClosestColliderHeightOffset`. A body exactly at the origin, or whose axis
+// already points at it, gets only the damping torque.
+//
+// `filterProperties` is optional, as on the no-gravity companion: present once loaded from a
+// scene, missing (and nothing turned) when the companion was added at run time.
+//
+// Written once over the field's kind (companion_kind.hpp); the kind adds the direction
+// enumeration, the default damping, the origin rule and the turn. `Vrell_AlignToForce` serves
+// the 3D field.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "gravity/companion_kind.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/static_event.hpp"
+#include "platform/scene/type_info.hpp"
+
+namespace Vrellmoor {
+
+template <class Kind>
+class AlignToForceCompanion;
+
+// The 3D side of the align-to-force companion.
+struct AlignKind3D : CompanionKind3D {
+  // The body axis turned to point at the force origin.
+  enum class AlignDirection : std::int32_t {
+    Up = 0,
+    Down = 1,
+    Left = 2,
+    Right = 3,
+    Forward = 4,
+    Backward = 5
+  };
+  friend constexpr auto EnumEntries(AlignDirection) {
+    using E = AlignDirection;
+    return std::array{orbitkit::EnumEntry<E>{E::Up, "Up"},
+                      orbitkit::EnumEntry<E>{E::Down, "Down"},
+                      orbitkit::EnumEntry<E>{E::Left, "Left"},
+                      orbitkit::EnumEntry<E>{E::Right, "Right"},
+                      orbitkit::EnumEntry<E>{E::Forward, "Forward"},
+                      orbitkit::EnumEntry<E>{E::Backward, "Backward"}};
+  }
+  static constexpr bool kHasMaxAngularVelocity = true;
+  static constexpr float kAngularVelocityDamping = 1.0f;
+
+  // The force origin: the field's rule at the companion's transform `own`, with the field's
+  // height offset only when `useHeightOffset`.
+  static orbitkit::Vec3f AlignOrigin(const Vrell& vrell, const orbitkit::Transform& own,
+                                     const orbitkit::Rigidbody& rigid, orbitkit::Collider& coll,
+                                     bool useHeightOffset);
+  // Sets the body's maximum angular velocity and adds, in force mode, the torque that turns the
+  // named axis toward `origin`: the turn's Euler angles in degrees (each within ±180) in world
+  // space times `rotateSpeed`, minus `angularVelocityDamping` times the angular velocity.
+  static void Turn(const AlignToForceCompanion<AlignKind3D>& self, orbitkit::Rigidbody& rigid,
+                   orbitkit::Vec3f origin);
+};
+
+template <class Kind>
+class AlignToForceCompanion final : public orbitkit::Behaviour {
+ public:
+  using FieldType = typename Kind::FieldType;
+  using BodyType = typename Kind::BodyType;
+  using ColliderType = typename Kind::ColliderType;
+  using AlignDirection = typename Kind::AlignDirection;
+  using FilterProperties = typename FieldType::FilterProperties;
+
+  // Raised after each turned body: (the field, the body, the collider the field found it by,
+  // the force origin used).
+  using ApplyAlignToForceEvent = void(FieldType& vrell, BodyType& rigid, ColliderType& coll,
+                                      orbitkit::Vec3f transPos);
+  // One handler list shared by every companion of this class.
+  static inline orbitkit::StaticEvent<FieldType&, BodyType&, ColliderType&, orbitkit::Vec3f>
+      OnApplyAlignToForceEvent;
+
+  static void Describe(orbitkit::TypeBuilder<AlignToForceCompanion>& t) {
+    t.Name("Vrellmoor.Vrell_AlignToForce" + std::string(Kind::kSuffix));
+    t.template Requires<FieldType>();
+    t.Field("enable", &AlignToForceCompanion::enable);
+    t.Field("alignDirection", &AlignToForceCompanion::alignDirection);
+    t.Field("rotateSpeed", &AlignToForceCompanion::rotateSpeed);
+    if constexpr (Kind::kHasMaxAngularVelocity)
+      t.Field("maxAngularVelocity", &AlignToForceCompanion::maxAngularVelocity);
+    t.Field("angularVelocityDamping", &AlignToForceCompanion::angularVelocityDamping);
+    t.Field("useClosestColliderHeightOffset",
+            &AlignToForceCompanion::useClosestColliderHeightOffset);
+    t.Field("filterProperties", &AlignToForceCompanion::filterProperties);
+  }
+
+  // While false, no body is turned.
+  bool Enable() const { return enable; }
+  void Enable(bool value) { enable = value; }
+  AlignDirection _alignDirection() const { return alignDirection; }
+  void _alignDirection(AlignDirection value) { alignDirection = value; }
+  // Gain of the turning torque.
+  float RotateSpeed() const { return rotateSpeed; }
+  void RotateSpeed(float value) { rotateSpeed = value; }
+  // Rad/s, written into each turned body.
+  float MaxAngularVelocity() const requires(Kind::kHasMaxAngularVelocity) {
+    return maxAngularVelocity;
+  }
+  void MaxAngularVelocity(float value) requires(Kind::kHasMaxAngularVelocity) {
+    maxAngularVelocity = value;
+  }
+  // Factor of the body's angular velocity taken off the torque.
+  float AngularVelocityDamping() const { return angularVelocityDamping; }
+  void AngularVelocityDamping(float value) { angularVelocityDamping = value; }
+  bool UseClosestColliderHeightOffset() const { return useClosestColliderHeightOffset; }
+  void UseClosestColliderHeightOffset(bool value) { useClosestColliderHeightOffset = value; }
+  // Which pushed bodies are turned; missing: none.
+  std::optional<FilterProperties>& _filterProperties() { return filterProperties; }
+  const std::optional<FilterProperties>& _filterProperties() const { return filterProperties; }
+  void _filterProperties(std::optional<FilterProperties> value) {
+    filterProperties = std::move(value);
+  }
+
+  // Each angle (degrees) above 180 less 360; the others as they are (180 stays 180).
+  static orbitkit::Vec3f GetRelativeAngles(orbitkit::Vec3f angles) {
+    for (int i = 0; i < 3; ++i)
+      if (angles[i] > 180.0f) angles[i] -= 360.0f;
+    return angles;
+  }
+
+  void OnWake() override {
+    FieldType::OnApplyVrellEvent
+        .template Subscribe<&AlignToForceCompanion::Vrell_OnApplyVrellEvent>(*this);
+    vrell = GetComponent<FieldType>();
+  }
+  void OnDestroy() override {
+    FieldType::OnApplyVrellEvent
+        .template Unsubscribe<&AlignToForceCompanion::Vrell_OnApplyVrellEvent>(*this);
+  }
+
+ private:
+  void Vrell_OnApplyVrellEvent(FieldType& field, BodyType& rigid, ColliderType& coll) {
+    if (vrell.Get() == &field) ApplyAlignment(field, rigid, coll);
+  }
+
+  void ApplyAlignment(FieldType& field, BodyType& rigid, ColliderType& coll) {
+    if (!filterProperties || !enable || !filterProperties->ValidateFilters(rigid, coll)) return;
+    const orbitkit::Vec3f origin =
+        Kind::AlignOrigin(field, GetTransform(), rigid, coll, useClosestColliderHeightOffset);
+    Kind::Turn(*this, rigid, origin);
+    if (!OnApplyAlignToForceEvent.Empty())
+      OnApplyAlignToForceEvent.Raise(field, rigid, coll, origin);
+  }
+
+  bool enable = true;
+  AlignDirection alignDirection = AlignDirection::Down;
+  float rotateSpeed = 1.0f;
+  float maxAngularVelocity = 7.0f;  // stored and used only where the kind has it
+  float angularVelocityDamping = Kind::kAngularVelocityDamping;
+  bool useClosestColliderHeightOffset = false;
+  std::optional<FilterProperties> filterProperties;
+  orbitkit::Ref<FieldType> vrell;  // the field on the same object, from wake on
+};
+
+using Vrell_AlignToForce = AlignToForceCompanion<AlignKind3D>;
+
+}  // namespace Vrellmoor

@@ -1,0 +1,108 @@
+#pragma once
+// Vrell_SizeByRaycast: a companion that makes its gravity field reach exactly as far as a ray
+// from its object reaches. Every frame it casts a ray along the object's forward axis and sets
+// the field's `size` (a box field: each half extent not held by its `dontSizeBoxSize` flag) to
+// the distance of the first thing hit plus `offsetRaycast`, or to `maxVrellSize` plus the offset
+// when nothing is hit; it also keeps the hit point, which aiming beams read.
+//
+// Moments:
+//   first frame  finds the field on its object and sets its `size` to `maxVrellSize`, whatever
+//                its shape (a box field keeps that size: later frames write only its box);
+//   frame        casts and writes, every frame, also when nothing changed.
+// A hit at distance 0 counts as no hit. The ray sees only `layerMask`'s layers; whether triggers
+// stop it is the physics world's global setting. Disabled, the companion leaves the field as last
+// written. The field applies the new values from its next physics step.
+//
+// Written once over the field's kind (companion_kind.hpp): `Vrell_SizeByRaycast` serves the 3D
+// field (a 2D kind has two box axes, so no `dontSizeBoxSizeZ`).
+
+#include <string>
+
+#include "gravity/companion_kind.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/type_info.hpp"
+
+namespace Vrellmoor {
+
+template <class Kind>
+class SizeByRaycastCompanion final : public orbitkit::Behaviour {
+ public:
+  using FieldType = typename Kind::FieldType;
+  using Point = typename Kind::Point;
+  static constexpr int kBoxAxes = Kind::kBoxAxes;
+
+  static void Describe(orbitkit::TypeBuilder<SizeByRaycastCompanion>& t) {
+    t.Name("Vrellmoor.Vrell_SizeByRaycast" + std::string(Kind::kSuffix));
+    t.template Requires<FieldType>();
+    t.Field("offsetRaycast", &SizeByRaycastCompanion::offsetRaycast);
+    t.Field("maxVrellSize", &SizeByRaycastCompanion::maxVrellSize);
+    t.Field("dontSizeBoxSizeX", &SizeByRaycastCompanion::dontSizeBoxSizeX);
+    t.Field("dontSizeBoxSizeY", &SizeByRaycastCompanion::dontSizeBoxSizeY);
+    if constexpr (kBoxAxes > 2)
+      t.Field("dontSizeBoxSizeZ", &SizeByRaycastCompanion::dontSizeBoxSizeZ);
+    t.Field("hitPoint", &SizeByRaycastCompanion::hitPoint);
+    t.Field("layerMask", &SizeByRaycastCompanion::layerMask);
+  }
+
+  // Length added to the measured distance.
+  float OffsetRaycast() const { return offsetRaycast; }
+  void OffsetRaycast(float value) { offsetRaycast = value; }
+  // Length of the ray; with nothing hit the size is this plus the offset.
+  float MaxVrellSize() const { return maxVrellSize; }
+  void MaxVrellSize(float value) { maxVrellSize = value; }
+  // Box field: leave that half extent alone.
+  bool DontSizeBoxSizeX() const { return dontSizeBoxSizeX; }
+  void DontSizeBoxSizeX(bool value) { dontSizeBoxSizeX = value; }
+  bool DontSizeBoxSizeY() const { return dontSizeBoxSizeY; }
+  void DontSizeBoxSizeY(bool value) { dontSizeBoxSizeY = value; }
+  bool DontSizeBoxSizeZ() const requires(kBoxAxes > 2) { return dontSizeBoxSizeZ; }
+  void DontSizeBoxSizeZ(bool value) requires(kBoxAxes > 2) { dontSizeBoxSizeZ = value; }
+  // World point of the last hit; zero after a frame with no hit.
+  Point HitPoint() const { return hitPoint; }
+  void HitPoint(Point value) { hitPoint = value; }
+  orbitkit::LayerBits _layerMask() const { return layerMask; }
+  void _layerMask(orbitkit::LayerBits value) { layerMask = value; }
+
+  void OnFirstFrame() override {
+    vrell = GetComponent<FieldType>();
+    if (vrell != nullptr) vrell->Size(maxVrellSize);
+  }
+
+  void OnFrame() override {
+    if (vrell == nullptr) return;
+    const RayReach<Point> reach = Kind::CastRay(GetTransform(), maxVrellSize, layerMask);
+    const float d = reach.hit ? reach.distance : 0.0f;
+    float size = 0.0f;
+    if (d == 0.0f) {
+      size = maxVrellSize + offsetRaycast;
+      hitPoint = Point(0.0f);
+    } else {
+      size = d + offsetRaycast;
+      hitPoint = reach.point;
+    }
+    if (Kind::IsBox(*vrell)) {
+      auto box = vrell->BoxSize();
+      const bool held[3] = {dontSizeBoxSizeX, dontSizeBoxSizeY, dontSizeBoxSizeZ};
+      for (int axis = 0; axis < kBoxAxes; ++axis)
+        if (!held[axis]) box[axis] = size;
+      vrell->BoxSize(box);
+    } else {
+      vrell->Size(size);
+    }
+  }
+
+ private:
+  float offsetRaycast = 1.0f;
+  float maxVrellSize = 10.0f;
+  bool dontSizeBoxSizeX = false;
+  bool dontSizeBoxSizeY = false;
+  bool dontSizeBoxSizeZ = false;  // stored and used only where the box has a third axis
+  Point hitPoint{0.0f};
+  orbitkit::LayerBits layerMask = orbitkit::kAllLayers;
+  orbitkit::Ref<FieldType> vrell;  // the field on the same object, from the first frame on
+};
+
+using Vrell_SizeByRaycast = SizeByRaycastCompanion<CompanionKind3D>;
+
+}  // namespace Vrellmoor

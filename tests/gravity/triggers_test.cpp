@@ -1,0 +1,109 @@
+// The enable and hover trigger companions: a field's switch and power driven by a ray.
+#include <gtest/gtest.h>
+
+#include "gravity/companion_scene.hpp"
+#include "gravity/vrell_enable_trigger.hpp"
+#include "gravity/vrell_hover_trigger.hpp"
+#include "platform/scene/log.hpp"
+
+namespace Vrellmoor {
+namespace {
+
+using orbitkit::LogLevel;
+
+class TriggerTest : public testing::CompanionTest {
+ protected:
+  // A trigger of type T at the origin, looking along +z, driving a field elsewhere.
+  template <class T>
+  T& Trigger() {
+    Vrell& field = Field(Vec3f(0, 20, 0));
+    T& trigger = Object("trigger").AddComponent<T>();
+    trigger.Vrell(&field);
+    return trigger;
+  }
+};
+
+TEST_F(TriggerTest, NewTriggersHaveTheirDefaults) {
+  const auto& enable = Object("enable").AddComponent<Vrell_EnableTrigger>();
+  EXPECT_EQ(enable.Vrell(), nullptr);
+  EXPECT_TRUE(enable.TripValue());
+  EXPECT_EQ(enable.MaxTripDistance(), 10.0f);
+  EXPECT_EQ(enable._layerMask(), orbitkit::kAllLayers);
+  const auto& hover = Object("hover").AddComponent<Vrell_HoverTrigger>();
+  EXPECT_EQ(hover.Vrell(), nullptr);
+  EXPECT_EQ(hover.ForcePower(), 30.0f);
+  EXPECT_EQ(hover.HoverDistance(), 3.0f);
+  EXPECT_EQ(hover.MaxDistance(), 10.0f);
+  EXPECT_EQ(hover._layerMask(), orbitkit::kAllLayers);
+  EXPECT_EQ(hover.GetGameObject().GetComponent<Vrell>(), nullptr);  // they require no field
+}
+
+TEST_F(TriggerTest, TheEnableTriggerSwitchesItsFieldByTheTripRay) {
+  for (const bool tripValue : {true, false}) {
+    SCOPED_TRACE(tripValue);
+    Vrell_EnableTrigger& trigger = Trigger<Vrell_EnableTrigger>();
+    trigger.TripValue(tripValue);
+    Vrell& field = *trigger.Vrell();
+    field.Enable(tripValue);
+    Step();
+    EXPECT_EQ(field.Enable(), !tripValue);  // clear from the first frame on
+    GameObject& wall = WallAhead(9.5f).GetGameObject();
+    Step();
+    EXPECT_EQ(field.Enable(), tripValue);
+    field.Enable(!tripValue);  // another writer is overridden at the next frame
+    Step();
+    EXPECT_EQ(field.Enable(), tripValue);
+    wall.Layer(4);  // a layer outside the mask never trips the wire
+    trigger._layerMask(~(1 << 4));
+    Step();
+    EXPECT_EQ(field.Enable(), !tripValue);
+    ClearScene();
+  }
+}
+
+TEST_F(TriggerTest, TheHoverPowerFallsLinearlyWithTheHitDistance) {
+  struct Case {
+    float wall;  // distance of a wall ahead; negative for none
+    float power;
+  };
+  // A ray starting on a surface does not hit it: the nearest hit is a hair ahead.
+  const Case cases[] = {{0.0003f, 29.997f}, {1.5f, 15},  {3.0f, 0},
+                        {6.0f, -30},        {9.0f, -60}, {-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wall);
+    Vrell_HoverTrigger& trigger = Trigger<Vrell_HoverTrigger>();
+    if (c.wall >= 0) WallAhead(c.wall);
+    Step();
+    EXPECT_NEAR(trigger.Vrell()->ForcePower(), c.power, 1e-3f);
+    ClearScene();
+  }
+}
+
+TEST_F(TriggerTest, TheHoverTriggerIgnoresHitsAtTheRaysEndAndOnOtherLayers) {
+  Vrell_HoverTrigger& trigger = Trigger<Vrell_HoverTrigger>();
+  trigger.MaxDistance(4.0f);
+  trigger._layerMask(1 << 0);
+  WallAhead(1.0f, 2);  // near, on a layer the ray ignores
+  WallAhead(4.0f);     // exactly at the end of the ray
+  Step();
+  EXPECT_EQ(trigger.Vrell()->ForcePower(), 0.0f);
+}
+
+TEST_F(TriggerTest, TriggersWithoutAFieldOrHoverDistanceDoNoHarmAndSaySoOnce) {
+  orbitkit::LogCapture log;
+  Object("enable").AddComponent<Vrell_EnableTrigger>();
+  Object("hover").AddComponent<Vrell_HoverTrigger>();
+  Step(3);
+  EXPECT_EQ(log.Count(LogLevel::Error, "'enable' has no gravity field to switch"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "'hover' has no gravity field to drive"), 1);
+
+  Vrell_HoverTrigger& flat = Trigger<Vrell_HoverTrigger>();
+  flat.HoverDistance(0.0f);
+  WallAhead(2.0f);
+  Step(3);
+  EXPECT_EQ(flat.Vrell()->ForcePower(), 0.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error, "hover distance of 0"), 1);
+}
+
+}  // namespace
+}  // namespace Vrellmoor
