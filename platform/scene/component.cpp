@@ -1,6 +1,7 @@
 #include "platform/scene/component.hpp"
 
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/log.hpp"
 #include "platform/scene/scene.hpp"
 
 namespace orbitkit {
@@ -29,6 +30,14 @@ void Component::Enabled(bool enabled) {
 
 bool Behaviour::HasStarted() const {
   return started_;
+}
+
+void ReportMomentFailure(const Component& component, const char* moment, const char* what) {
+  const TypeInfo* type = TypeInfo::Of(component);
+  const std::string name = type ? type->Name() : DemangledName(typeid(component));
+  const GameObject* owner = component.owner_;
+  Log::Error("{} on '{}' failed in its {} moment: {}", name,
+             owner != nullptr ? owner->Name() : std::string("?"), moment, what);
 }
 
 }  // namespace orbitkit

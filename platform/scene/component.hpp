@@ -9,6 +9,7 @@
 // constructor runs before it is attached to an object: use OnWake for set-up that needs the
 // object. Keep references to other engine objects as Ref<T>, never as raw pointers.
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class Behaviour;
+  friend void ReportMomentFailure(const Component&, const char*, const char*);
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool woken_ = false;
@@ -69,6 +71,9 @@ class Component : public Object {
   bool started_ = false;       // first-frame moment ran
   bool destroyRequested_ = false;
 };
+
+// Writes the failure of one moment to the log (see RunMoment). `component` may be destroyed.
+void ReportMomentFailure(const Component& component, const char* moment, const char* what);
 
 // Base of script components: adds the per-frame, physics and contact moments.
 class Behaviour : public Component {
@@ -100,5 +105,19 @@ class Behaviour : public Component {
 
   bool HasStarted() const;
 };
+
+// Runs one moment of `component`. An exception thrown inside ends that moment only: it goes to
+// the log at error level, naming the component, its object and the moment, and the engine goes
+// on with the next component — one faulty script does not stop the game. (Exceptions inside a
+// moment are not caught there: a static event's raise, for instance, still ends at the first
+// throwing handler.)
+template <class F>
+void RunMoment(const Component& component, const char* moment, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ReportMomentFailure(component, moment, e.what());
+  }
+}
 
 }  // namespace orbitkit

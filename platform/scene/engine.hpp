@@ -15,7 +15,8 @@
 // A behaviour that has not had its first-frame moment gets it before any other frame or step
 // moment. Adding a component to an active object runs its wake and enable inside the add;
 // activating an object runs enable inside the activation; destroying an enabled component runs
-// disable, then destroy.
+// disable, then destroy. An exception thrown by a component's moment ends that moment only: it is
+// logged at error level and the frame goes on (see RunMoment in component.hpp).
 //
 // Components reach the engine through Engine::Current() (one engine per process at a time; tests
 // make one per test) or through their object's scene.

@@ -159,19 +159,19 @@ void Scene::Activate(Component& c) {
   Ref<Component> alive(c);
   if (!c.woken_) {
     c.woken_ = true;
-    c.OnWake();
+    RunMoment(c, "wake", [&] { c.OnWake(); });
     if (!alive) return;
   }
   if (c.enabled_ && !c.enableCalled_ && c.owner_->ActiveInHierarchy()) {
     c.enableCalled_ = true;
-    c.OnEnable();
+    RunMoment(c, "enable", [&] { c.OnEnable(); });
   }
 }
 
 void Scene::Deactivate(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  c.OnDisable();
+  RunMoment(c, "disable", [&] { c.OnDisable(); });
 }
 
 void Scene::UpdateActivity(GameObject& object) {
@@ -296,7 +296,7 @@ void Scene::DestroyComponentNow(Component& c) {
   if (!alive) return;
   if (c.woken_) {
     c.woken_ = false;  // OnDestroy runs once
-    c.OnDestroy();
+    RunMoment(c, "destroy", [&] { c.OnDestroy(); });
     if (!alive) return;
   }
   GameObject& o = *c.owner_;
@@ -330,7 +330,7 @@ void Scene::DestroyObjectNow(GameObject& root) {
           Deactivate(*c);
         } else if (c->woken_) {
           c->woken_ = false;
-          c->OnDestroy();
+          RunMoment(*c, "destroy", [&] { c->OnDestroy(); });
         }
       }
     }
@@ -453,7 +453,7 @@ std::vector<Ref<Behaviour>>& Scene::Snapshot() {
 void Scene::EnsureStarted(Behaviour& b) {
   if (b.started_) return;
   b.started_ = true;
-  b.OnFirstFrame();
+  RunMoment(b, "first frame", [&] { b.OnFirstFrame(); });
 }
 
 void Scene::RunFirstFrames() {
@@ -464,7 +464,7 @@ void Scene::RunPhysicsStepMoments() {
   ForEachActiveBehaviour([&](Behaviour& b) {
     Ref<Behaviour> alive(b);
     EnsureStarted(b);
-    if (alive && b.IsActiveAndEnabled()) b.OnPhysicsStep();
+    if (alive && b.IsActiveAndEnabled()) RunMoment(b, "physics step", [&] { b.OnPhysicsStep(); });
   });
 }
 
@@ -472,7 +472,7 @@ void Scene::RunFrameMoments() {
   ForEachActiveBehaviour([&](Behaviour& b) {
     Ref<Behaviour> alive(b);
     EnsureStarted(b);
-    if (alive && b.IsActiveAndEnabled()) b.OnFrame();
+    if (alive && b.IsActiveAndEnabled()) RunMoment(b, "frame", [&] { b.OnFrame(); });
   });
 }
 
@@ -480,7 +480,7 @@ void Scene::RunLateFrameMoments() {
   ForEachActiveBehaviour([&](Behaviour& b) {
     Ref<Behaviour> alive(b);
     EnsureStarted(b);
-    if (alive && b.IsActiveAndEnabled()) b.OnLateFrame();
+    if (alive && b.IsActiveAndEnabled()) RunMoment(b, "late frame", [&] { b.OnLateFrame(); });
   });
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/scene/engine.hpp"
+#include "platform/scene/log.hpp"
 #include "support/recorder.hpp"
 
 namespace orbitkit {
@@ -243,6 +244,22 @@ TEST_F(MomentsTest, DestroyMomentsOfAReplacedSceneSeeALiveActiveScene) {
   scene.CreateGameObject("o").AddComponent<Asker>().seen = &seen;
   engine.NewScene("next");
   EXPECT_EQ(seen, "next");
+}
+
+class Faulty : public Behaviour {
+ public:
+  void OnFrame() override { throw NullReferenceError("no target"); }
+};
+
+TEST_F(MomentsTest, AFailingMomentIsLoggedAndTheOthersStillRun) {
+  GameObject& o = scene.CreateGameObject("broken");
+  o.AddComponent<Faulty>();
+  Add(o, "after");
+  LogCapture log;
+  engine.RunFrames(2, 0.02);
+  EXPECT_EQ(log.Count(LogLevel::Error, "on 'broken' failed in its frame moment: no target"), 2);
+  EXPECT_EQ(journal.With("after:frame").size(), 2u);
+  EXPECT_EQ(journal.With("after:late").size(), 2u);
 }
 
 }  // namespace
