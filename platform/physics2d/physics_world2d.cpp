@@ -321,7 +321,7 @@ void PhysicsWorld2D::Impl::SyncBody(BodyNode2D& node) {
 
 void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
   Collider2D& c = *node.collider;
-  const Ref<Rigidbody2D> attached = c.AttachedRigidbody();
+  const Ref<Rigidbody2D> attached = c.FindAttachedRigidbody();
   BodyNode2D* host = attached ? attached->node_ : nullptr;
   if (attached && host == nullptr) {
     DetachFixture(node);  // its body is out of the world, and so is it
@@ -358,7 +358,8 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
       def.angle = angle;
       node.own = world.CreateBody(&def);
     } else if (!detail2d::Near(node.own->GetPosition(), center, detail2d::kPoseTolerance) ||
-               std::abs(detail2d::WrapAngle(node.own->GetAngle() - angle)) > detail2d::kPoseTolerance) {
+               std::abs(detail2d::WrapAngle(node.own->GetAngle() - angle)) >
+                   detail2d::kPoseTolerance) {
       node.own->SetTransform(center, angle);
     }
   }
