@@ -28,6 +28,17 @@ void BM_Platform2D_Circle(benchmark::State& state) {
 }
 BENCHMARK(BM_Platform2D_Circle)->Apply(Series);
 
+// The query alone, without the pushes.
+void BM_Platform2D_CircleQuery(benchmark::State& state) {
+  PlatformScene2D& s = SceneFor(state);
+  std::vector<Ref<Collider2D>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureQuery(
+      state, [&] { return Physics2D::OverlapCircleNonAlloc(Vec2f(0.0f), r, buffer); },
+      s.layout.inside);
+}
+BENCHMARK(BM_Platform2D_CircleQuery)->Apply(Series);
+
 void BM_Platform2D_CircleAlloc(benchmark::State& state) {
   PlatformScene2D& s = SceneFor(state);
   const float r = s.layout.queryRadius;

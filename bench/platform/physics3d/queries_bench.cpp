@@ -30,6 +30,21 @@ void BM_Platform3D_Sphere(benchmark::State& state) {
 }
 BENCHMARK(BM_Platform3D_Sphere)->Apply(Series);
 
+// The query alone, without the pushes.
+void BM_Platform3D_SphereQuery(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureQuery(
+      state,
+      [&] {
+        return Physics::OverlapSphereNonAlloc(Vec3f(0.0f), r, buffer, kAllLayers,
+                                              QueryTriggerInteraction::Ignore);
+      },
+      s.layout.inside);
+}
+BENCHMARK(BM_Platform3D_SphereQuery)->Apply(Series);
+
 void BM_Platform3D_SphereAlloc(benchmark::State& state) {
   PlatformScene3D& s = SceneFor(state);
   const float r = s.layout.queryRadius;
