@@ -6,12 +6,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
+"$root/scripts/setup.sh" >&2
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBITKIT_BUILD_TESTS=OFF \
   >/dev/null
-cmake --build "$build" -j "$(nproc)" --target orbitkit_bench
+cmake --build "$build" -j "$(nproc)" --target orbitkit_bench >&2
 
 filter="${1:-.}"
 shift || true
-"$build/bench/orbitkit_bench" --benchmark_filter="$filter" --benchmark_min_time=0.1 \
-  --benchmark_counters_tabular=true "$@"
+"$build/bench/orbitkit_bench" --benchmark_filter="$filter" --benchmark_min_time=0.1 "$@"

@@ -80,11 +80,8 @@ BENCHMARK(BM_Box2D_Query)->Apply(Series);
 // One world step; every body drifts, so none sleeps.
 void BM_Box2D_Step(benchmark::State& state) {
   RawBox2D& s = SceneFor(state, true);
-  AllocationCounter allocations;
-  for (auto _ : state)
-    s.world.Step(0.02f, 8, 3);
-  allocations.Report(state);
-  PerItemCounter(state, "per_body", static_cast<double>(s.bodies.size()));
+  MeasureStep(
+      state, [&] { s.world.Step(0.02f, 8, 3); }, s.bodies.size());
 }
 BENCHMARK(BM_Box2D_Step)->Apply(Series);
 

@@ -123,11 +123,8 @@ BENCHMARK(BM_Bullet_BroadphaseBound)->Apply(Series);
 // One world step; every body drifts, so none sleeps.
 void BM_Bullet_Step(benchmark::State& state) {
   RawBullet& s = SceneFor(state, true);
-  AllocationCounter allocations;
-  for (auto _ : state)
-    s.world.stepSimulation(0.02f, 0, 0.02f);
-  allocations.Report(state);
-  PerItemCounter(state, "per_body", static_cast<double>(s.bodies.size()));
+  MeasureStep(
+      state, [&] { s.world.stepSimulation(0.02f, 0, 0.02f); }, s.bodies.size());
 }
 BENCHMARK(BM_Bullet_Step)->Apply(Series);
 

@@ -66,11 +66,8 @@ BENCHMARK(BM_Platform2D_Box)->Apply(Series);
 
 void BM_Platform2D_Step(benchmark::State& state) {
   PlatformScene2D& s = SceneFor(state, true);
-  AllocationCounter allocations;
-  for (auto _ : state)
-    s.engine.RunFrames(1, 0.02);
-  allocations.Report(state);
-  PerItemCounter(state, "per_body", static_cast<double>(s.bodies.size()));
+  MeasureStep(
+      state, [&] { s.engine.RunFrames(1, 0.02); }, s.bodies.size());
 }
 BENCHMARK(BM_Platform2D_Step)->Apply(Series);
 

@@ -81,11 +81,8 @@ BENCHMARK(BM_Platform3D_Capsule)->Apply(Series);
 
 void BM_Platform3D_Step(benchmark::State& state) {
   PlatformScene3D& s = SceneFor(state, true);
-  AllocationCounter allocations;
-  for (auto _ : state)
-    s.engine.RunFrames(1, 0.02);
-  allocations.Report(state);
-  PerItemCounter(state, "per_body", static_cast<double>(s.bodies.size()));
+  MeasureStep(
+      state, [&] { s.engine.RunFrames(1, 0.02); }, s.bodies.size());
 }
 BENCHMARK(BM_Platform3D_Step)->Apply(Series);
 
