@@ -19,12 +19,14 @@ printf '%-55s %14s %10s %14s\n' case instructions found per_found
 "$binary" --benchmark_list_tests=true --benchmark_filter="$filter" | while read -r name; do
   log="$out/log"
   valgrind --tool=callgrind --callgrind-out-file="$out/cg" --collect-atstart=no "$binary" \
-    --benchmark_filter="^${name}\$" --benchmark_min_time=0.01 >"$log" 2>&1 </dev/null
+    --benchmark_filter="^${name}\$" --benchmark_min_time=0.01 --benchmark_out="$out/csv" \
+    --benchmark_out_format=csv >"$log" 2>&1 </dev/null
   iterations="$(awk '/^callgrind-iterations/ {s += $2} END {print s + 0}' "$log")"
   total="$(awk '/^totals:/ {print $2}' "$out/cg")"
-  # The last " found=" counter, "4.479k" read as 4479.
-  found="$(awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^found=/) f = substr($i, 7) }
-    END { if (f != "") { m = f ~ /k$/ ? 1000 : 1; sub(/k$/, "", f); printf "%d", f * m + 0.5 } }' "$log")"
+  # The "found" column of the last run, if the case has one.
+  found="$(awk -F, '/^name,/ { for (i = 1; i <= NF; ++i) if ($i == "\"found\"") col = i; next }
+    col && NF >= col && $col != "" { f = $col } END { if (f != "") printf "%d", f + 0.5 }' \
+    "$out/csv")"
   if [ "$iterations" -gt 0 ]; then
     per=$((total / iterations))
     perFound=-

@@ -199,14 +199,20 @@ void OverlapBoxInto(detail3d::World& w, const Vec3f& center, const Vec3f& halfEx
   box.rotation = glm::normalize(rotation);
   box.halfExtents = glm::max(halfExtents, Vec3f(0.0f));
   const Aabb bounds = geometry::Bounds(box);
+  const Quatf toBox = glm::conjugate(box.rotation);
   bool full = false;
   bool boxShapeReady = false;
   w.ForEachInBox(bounds.Min(), bounds.Max(), [&](const btCollisionObject& o) {
     detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
-      const geometry::Shape s = n.placed;
+      const geometry::Shape& s = n.placed;
       bool hit;
-      if (s.kind == geometry::ShapeKind::Capsule) {
+      if (s.kind == geometry::ShapeKind::Sphere) {
+        // The common case, in the box's frame: the centre's distance outside the box.
+        const Vec3f local = toBox * (s.center - box.center);
+        const Vec3f out = local - glm::clamp(local, -box.halfExtents, box.halfExtents);
+        hit = glm::dot(out, out) <= s.radius * s.radius;
+      } else if (s.kind == geometry::ShapeKind::Capsule) {
         if (!boxShapeReady) {
           w.queryBox.emplace(detail3d::ToBt(box.halfExtents));
           boxShapeReady = true;

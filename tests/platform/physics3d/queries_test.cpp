@@ -47,9 +47,10 @@ TEST_F(QueriesTest, SphereOverlapReturnsEachColliderOfACompoundBody) {
             (std::vector<std::string>{"right"}));
 }
 
-// The broadphase walk prunes by the sphere itself: it must still hand over every shape that
-// meets it, of every kind, static or on a body, however turned.
-TEST_F(QueriesTest, SphereOverlapFindsExactlyTheShapesThatMeetIt) {
+// The overlaps take shortcuts (the sphere's walk prunes by the sphere, spheres in a box are tested
+// in the box's frame): they must still find exactly the shapes that meet them, of every kind,
+// static or on a body, however turned.
+TEST_F(QueriesTest, OverlapsFindExactlyTheShapesThatMeetThem) {
   std::vector<Ref<Collider>> all;
   int i = 0;
   for (int x = -3; x <= 3; ++x)
@@ -93,6 +94,27 @@ TEST_F(QueriesTest, SphereOverlapFindsExactlyTheShapesThatMeetIt) {
     EXPECT_EQ(Names(Physics::OverlapSphere(p.center, p.radius)), expected)
         << "sphere at " << p.center.x << ", " << p.center.y << ", " << p.center.z << " of radius "
         << p.radius;
+  }
+  // Boxes: spheres and boxes against the exact test (capsules take the GJK path, tested apart).
+  const auto noCapsules = [](std::vector<std::string> names,
+                             const std::vector<Ref<Collider>>& all) {
+    std::erase_if(names, [&](const std::string& name) {
+      for (const Ref<Collider>& c : all)
+        if (c->GetGameObject().Name() == name) return c->Kind() == geometry::ShapeKind::Capsule;
+      return false;
+    });
+    return names;
+  };
+  for (const Probe& p : probes) {
+    const Vec3f half(p.radius, 0.6f * p.radius, 1.2f * p.radius);
+    const Quatf turn = AngleAxis(35.0f + 100.0f * p.radius, Vec3f(1, 2, 3));
+    std::vector<std::string> expected;
+    for (const Ref<Collider>& c : all)
+      if (geometry::OverlapsBox(c->WorldShape(), p.center, half, turn))
+        expected.push_back(c->GetGameObject().Name());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(noCapsules(Names(Physics::OverlapBox(p.center, half, turn)), all), expected)
+        << "box at " << p.center.x << ", " << p.center.y << ", " << p.center.z;
   }
 }
 
