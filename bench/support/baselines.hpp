@@ -4,8 +4,16 @@
 // attached to it: AddForceAtPosition(kPower · (body position − origin), origin) in mode Force.
 // Each returns the number of results of its query.
 //
-// A field-step benchmark measures its step over the same scene and reports the ratio to these
-// (see RatioCounter).
+// A field-step case measures its step over the same scene and reports the ratio to these:
+//
+//   PlatformScene3D& s = Shared<PlatformScene3D>(inside, outside);
+//   std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+//   const double a = SecondsPerCall([&] { SphereAndPush(s.layout.queryRadius, buffer); });
+//   (make the field's object at the origin, its reach s.layout.queryRadius, its buffers as
+//    large as the scene; destroy it at the end, the scene is shared with the next cases)
+//   RatioTimer ratio;
+//   MeasureLoop(state, [&] { field.CalculateAndEstimateForce(); });
+//   ratio.Report(state, a);
 
 #include <benchmark/benchmark.h>
 
