@@ -33,11 +33,13 @@ SummaryReporter::SummaryReporter()
     : benchmark::ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+  // With repetitions, the median stands for the case (it comes after the single runs).
   for (const Run& run : runs) {
-    if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+    if (run.error_occurred) continue;
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
     const auto found = run.counters.find("per_found");
     if (found == run.counters.end()) continue;
-    const std::string name = run.benchmark_name();
+    const std::string name = run.run_name.str();
     const auto slash = name.find('/');
     if (slash == std::string::npos) continue;
     const std::string scene = name.substr(slash + 1);
