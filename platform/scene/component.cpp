@@ -5,9 +5,6 @@
 
 namespace orbitkit {
 
-Transform& Component::GetTransform() const {
-  return owner_->GetTransform();
-}
 Scene& Component::GetScene() const {
   return owner_->GetScene();
 }
