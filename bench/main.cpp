@@ -5,10 +5,12 @@
 
 #include "bench/support/allocations.hpp"
 #include "bench/support/fixture.hpp"
+#include "bench/support/series.hpp"
 #include "bench/support/summary.hpp"
 
 int main(int argc, char** argv) {
   orbitkit::bench::CountBulletAllocations();
+  orbitkit::bench::RegisterSeries();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orbitkit::bench::SummaryReporter reporter;

@@ -75,7 +75,7 @@ void BM_Box2D_Query(benchmark::State& state) {
       },
       s.layout.inside);
 }
-BENCHMARK(BM_Box2D_Query)->Apply(Series);
+ORBITKIT_BENCH_CASE(kBox2D, BM_Box2D_Query);
 
 // One world step; every body drifts, so none sleeps.
 void BM_Box2D_Step(benchmark::State& state) {
@@ -83,7 +83,7 @@ void BM_Box2D_Step(benchmark::State& state) {
   MeasureStep(
       state, [&] { s.world.Step(0.02f, 8, 3); }, s.bodies.size());
 }
-BENCHMARK(BM_Box2D_Step)->Apply(Series);
+ORBITKIT_BENCH_CASE(kBox2DStep, BM_Box2D_Step);
 
 }  // namespace
 }  // namespace orbitkit::bench

@@ -88,7 +88,7 @@ void BM_Bullet_ContactTest(benchmark::State& state) {
       },
       s.layout.inside);
 }
-BENCHMARK(BM_Bullet_ContactTest)->Apply(Series);
+ORBITKIT_BENCH_CASE(kBullet, BM_Bullet_ContactTest);
 
 // The broadphase lower bound: the tree's box test on the sphere's bounds, an exact distance
 // check of the two spheres, one force per body.
@@ -118,7 +118,7 @@ void BM_Bullet_BroadphaseBound(benchmark::State& state) {
       },
       s.layout.inside);
 }
-BENCHMARK(BM_Bullet_BroadphaseBound)->Apply(Series);
+ORBITKIT_BENCH_CASE(kBullet, BM_Bullet_BroadphaseBound);
 
 // One world step; every body drifts, so none sleeps.
 void BM_Bullet_Step(benchmark::State& state) {
@@ -126,7 +126,7 @@ void BM_Bullet_Step(benchmark::State& state) {
   MeasureStep(
       state, [&] { s.world.stepSimulation(0.02f, 0, 0.02f); }, s.bodies.size());
 }
-BENCHMARK(BM_Bullet_Step)->Apply(Series);
+ORBITKIT_BENCH_CASE(kBulletStep, BM_Bullet_Step);
 
 }  // namespace
 }  // namespace orbitkit::bench

@@ -14,6 +14,8 @@
 //   RatioTimer ratio;
 //   MeasureLoop(state, [&] { field.CalculateAndEstimateForce(); });
 //   ratio.Report(state, a);
+//
+// registered with ORBITKIT_BENCH_CASE(kPlatform3D, BM_...) (see series.hpp).
 
 #include <benchmark/benchmark.h>
 

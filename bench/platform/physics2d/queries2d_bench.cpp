@@ -26,7 +26,7 @@ void BM_Platform2D_Circle(benchmark::State& state) {
   MeasureQuery(
       state, [&] { return CircleAndPush2D(r, buffer); }, s.layout.inside);
 }
-BENCHMARK(BM_Platform2D_Circle)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Platform2D_Circle);
 
 // The query alone, without the pushes.
 void BM_Platform2D_CircleQuery(benchmark::State& state) {
@@ -37,7 +37,7 @@ void BM_Platform2D_CircleQuery(benchmark::State& state) {
       state, [&] { return Physics2D::OverlapCircleNonAlloc(Vec2f(0.0f), r, buffer); },
       s.layout.inside);
 }
-BENCHMARK(BM_Platform2D_CircleQuery)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Platform2D_CircleQuery);
 
 void BM_Platform2D_CircleAlloc(benchmark::State& state) {
   PlatformScene2D& s = SceneFor(state);
@@ -45,7 +45,7 @@ void BM_Platform2D_CircleAlloc(benchmark::State& state) {
   MeasureQuery(
       state, [&] { return CircleAndPushAlloc2D(r); }, s.layout.inside);
 }
-BENCHMARK(BM_Platform2D_CircleAlloc)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Platform2D_CircleAlloc);
 
 void BM_Platform2D_Ray(benchmark::State& state) {
   PlatformScene2D& s = SceneFor(state);
@@ -53,7 +53,7 @@ void BM_Platform2D_Ray(benchmark::State& state) {
   const float length = s.layout.queryRadius;
   MeasureQuery(state, [&] { return RayAndPush2D(length, buffer); });
 }
-BENCHMARK(BM_Platform2D_Ray)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Platform2D_Ray);
 
 void BM_Platform2D_Box(benchmark::State& state) {
   // The square inscribed in the query circle, turned by 30 degrees, standing still.
@@ -62,14 +62,14 @@ void BM_Platform2D_Box(benchmark::State& state) {
   const Vec2f size(s.layout.queryRadius * 1.41421356f);
   MeasureQuery(state, [&] { return BoxAndPush2D(size, 30.0f, buffer); });
 }
-BENCHMARK(BM_Platform2D_Box)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Platform2D_Box);
 
 void BM_Platform2D_Step(benchmark::State& state) {
   PlatformScene2D& s = SceneFor(state, true);
   MeasureStep(
       state, [&] { s.engine.RunFrames(1, 0.02); }, s.bodies.size());
 }
-BENCHMARK(BM_Platform2D_Step)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform2DStep, BM_Platform2D_Step);
 
 }  // namespace
 }  // namespace orbitkit::bench

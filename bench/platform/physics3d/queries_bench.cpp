@@ -28,7 +28,7 @@ void BM_Platform3D_Sphere(benchmark::State& state) {
   MeasureQuery(
       state, [&] { return SphereAndPush(r, buffer); }, s.layout.inside);
 }
-BENCHMARK(BM_Platform3D_Sphere)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Sphere);
 
 // The query alone, without the pushes.
 void BM_Platform3D_SphereQuery(benchmark::State& state) {
@@ -43,7 +43,7 @@ void BM_Platform3D_SphereQuery(benchmark::State& state) {
       },
       s.layout.inside);
 }
-BENCHMARK(BM_Platform3D_SphereQuery)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_SphereQuery);
 
 void BM_Platform3D_SphereAlloc(benchmark::State& state) {
   PlatformScene3D& s = SceneFor(state);
@@ -51,7 +51,7 @@ void BM_Platform3D_SphereAlloc(benchmark::State& state) {
   MeasureQuery(
       state, [&] { return SphereAndPushAlloc(r); }, s.layout.inside);
 }
-BENCHMARK(BM_Platform3D_SphereAlloc)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_SphereAlloc);
 
 void BM_Platform3D_Box(benchmark::State& state) {
   // The cube inscribed in the query sphere, turned: it finds only bodies inside the sphere.
@@ -61,7 +61,7 @@ void BM_Platform3D_Box(benchmark::State& state) {
   const Quatf turn = glm::angleAxis(glm::radians(30.0f), glm::normalize(Vec3f(1.0f, 1.0f, 0.0f)));
   MeasureQuery(state, [&] { return BoxAndPush(half, turn, buffer); });
 }
-BENCHMARK(BM_Platform3D_Box)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Box);
 
 void BM_Platform3D_Ray(benchmark::State& state) {
   PlatformScene3D& s = SceneFor(state);
@@ -69,7 +69,7 @@ void BM_Platform3D_Ray(benchmark::State& state) {
   const float length = s.layout.queryRadius;
   MeasureQuery(state, [&] { return RayAndPush(length, buffer); });
 }
-BENCHMARK(BM_Platform3D_Ray)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Ray);
 
 void BM_Platform3D_Capsule(benchmark::State& state) {
   PlatformScene3D& s = SceneFor(state);
@@ -77,14 +77,14 @@ void BM_Platform3D_Capsule(benchmark::State& state) {
   const float length = s.layout.queryRadius;
   MeasureQuery(state, [&] { return CapsuleAndPush(1.0f, length, buffer); });
 }
-BENCHMARK(BM_Platform3D_Capsule)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Capsule);
 
 void BM_Platform3D_Step(benchmark::State& state) {
   PlatformScene3D& s = SceneFor(state, true);
   MeasureStep(
       state, [&] { s.engine.RunFrames(1, 0.02); }, s.bodies.size());
 }
-BENCHMARK(BM_Platform3D_Step)->Apply(Series);
+ORBITKIT_BENCH_CASE(kPlatform3DStep, BM_Platform3D_Step);
 
 }  // namespace
 }  // namespace orbitkit::bench
