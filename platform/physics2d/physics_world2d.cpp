@@ -209,6 +209,7 @@ void PhysicsWorld2D::Add(Collider2D& collider) {
   Impl& m = *impl_;
   auto node = std::make_unique<ColliderNode2D>();
   node->collider = &collider;
+  node->layer = collider.GetGameObject().Layer();
   node->index = m.colliders.size();
   collider.node_ = node.get();
   m.MarkDirty(*node);  // made at the next sync, outside any step
@@ -244,6 +245,13 @@ void PhysicsWorld2D::TransformChanged(Transform& transform) {
     else if (auto* k = dynamic_cast<Collider2D*>(&c); k != nullptr && k->node_ != nullptr)
       impl_->MarkDirty(*k->node_);
   }
+}
+
+void PhysicsWorld2D::LayerChanged(Transform& transform) {
+  const GameObject& o = transform.GetGameObject();
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<Collider2D*>(&o.ComponentAt(i)); c != nullptr && c->node_ != nullptr)
+      c->node_->layer = o.Layer();
 }
 
 void PhysicsWorld2D::Impl::MarkDirty(ColliderNode2D& node) {

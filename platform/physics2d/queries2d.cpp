@@ -100,7 +100,7 @@ struct VectorSink {
 
 bool PhysicsWorld2D::Impl::Accepts(const b2Fixture* fixture, LayerBits mask) const {
   if (fixture->IsSensor() && !settings.queriesHitTriggers) return false;
-  return LayerInMask(mask, detail2d::ColliderOf(fixture)->GetGameObject().Layer());
+  return LayerInMask(mask, detail2d::NodeOf(fixture)->layer);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,6 +44,7 @@ struct LocalShape2D {
 
 struct ColliderNode2D {
   Collider2D* collider = nullptr;
+  int layer = 0;  // the object's layer, for the queries (kept by PhysicsWorld2D::LayerChanged)
   BodyNode2D* body = nullptr;  // the Rigidbody2D carrying the fixture, or nullptr
   b2Body* own = nullptr;       // the static body of a collider without a Rigidbody2D
   b2Fixture* fixture = nullptr;
