@@ -172,6 +172,7 @@ struct PhysicsWorld2D::Impl {
   // Scratch of the queries (reused, so warmed-up queries allocate nothing): the hits as found,
   // and their indices by increasing distance (ties in the order found).
   std::vector<RayHit2D> hits;
+  std::vector<Ref<Collider2D>> found;  // the allocating circle query's results
   std::vector<std::pair<float, std::uint32_t>> nearest;
   void SortHits();
   template <class Out>

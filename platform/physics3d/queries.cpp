@@ -330,10 +330,14 @@ void CapsuleCastInto(detail3d::World& w, const Vec3f& p1, const Vec3f& p2, float
 
 }  // namespace
 
+// The allocating forms collect into the world's scratch list and copy it out once, so that a
+// fresh result costs one allocation, not one per doubling.
 void PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits mask,
                                    QueryTriggerInteraction q, std::vector<Ref<Collider>>& out) {
-  detail3d::VectorSink sink{out};
+  impl_->found.clear();
+  detail3d::VectorSink sink{impl_->found};
   OverlapSphereInto(*impl_, center, radius, mask, q, sink);
+  out.insert(out.end(), impl_->found.begin(), impl_->found.end());
 }
 
 int PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits mask,
@@ -346,8 +350,10 @@ int PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits m
 void PhysicsWorld3D::OverlapBox(const Vec3f& center, const Vec3f& halfExtents,
                                 const Quatf& rotation, LayerBits mask, QueryTriggerInteraction q,
                                 std::vector<Ref<Collider>>& out) {
-  detail3d::VectorSink sink{out};
+  impl_->found.clear();
+  detail3d::VectorSink sink{impl_->found};
   OverlapBoxInto(*impl_, center, halfExtents, rotation, mask, q, sink);
+  out.insert(out.end(), impl_->found.begin(), impl_->found.end());
 }
 
 int PhysicsWorld3D::OverlapBox(const Vec3f& center, const Vec3f& halfExtents, const Quatf& rotation,

@@ -200,6 +200,7 @@ class World {
   // Query scratch (kept to avoid allocation per query).
   btNodeStack stack;
   std::vector<RayHit3D> hits;
+  std::vector<Ref<Collider>> found;
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver epa;
   std::optional<btCapsuleShape> queryCapsule;
