@@ -260,7 +260,9 @@ void PrettyInto(const Json& j, std::size_t indent, std::size_t column, std::stri
       out += pad + key;
       PrettyInto(it.value(), indent + 2, pad.size() + key.size(), out);
     }
-    out += "\n" + std::string(indent, ' ') + "}";
+    out += '\n';
+    out.append(indent, ' ');
+    out += '}';
   } else {
     out += "[\n";
     for (std::size_t i = 0; i < j.size(); ++i) {
@@ -268,7 +270,9 @@ void PrettyInto(const Json& j, std::size_t indent, std::size_t column, std::stri
       out += pad;
       PrettyInto(j[i], indent + 2, pad.size(), out);
     }
-    out += "\n" + std::string(indent, ' ') + "]";
+    out += '\n';
+    out.append(indent, ' ');
+    out += ']';
   }
 }
 }  // namespace

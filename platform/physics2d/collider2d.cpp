@@ -84,6 +84,13 @@ Aabb Collider2D::Bounds() const {
 }
 
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const {
+  // A synced fixture sits on the body the hierarchy names; whatever could change that (a move
+  // in the hierarchy, a body entering or leaving) marks the node dirty first.
+  if (node_ != nullptr && !node_->dirty && node_->body != nullptr) return node_->body->rigidbody;
+  return FindAttachedRigidbody();
+}
+
+Ref<Rigidbody2D> Collider2D::FindAttachedRigidbody() const {
   for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent())
     if (Ref<Rigidbody2D> body = t->GetGameObject().GetComponent<Rigidbody2D>()) return body;
   return nullptr;

@@ -78,6 +78,8 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld2D;
+  // AttachedRigidbody from the hierarchy alone (what the world syncs the fixture to).
+  Ref<Rigidbody2D> FindAttachedRigidbody() const;
   bool isTrigger = false;
   Ref<PhysicsMaterial2D> material;
   Vec2f offset{0.0f};

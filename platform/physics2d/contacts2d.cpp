@@ -71,7 +71,8 @@ void PhysicsWorld2D::Forget(const Collider2D& collider) {
   auto& ignored = impl_->ignored;
   if (ignored.empty()) return;
   const std::uint64_t key = detail2d::KeyOf(collider);
-  std::erase_if(ignored, [key](const detail2d::IgnoredPair& p) { return p.a == key || p.b == key; });
+  std::erase_if(ignored,
+                [key](const detail2d::IgnoredPair& p) { return p.a == key || p.b == key; });
 }
 
 void PhysicsWorld2D::Impl::CollectPairs() {

@@ -209,6 +209,7 @@ void PhysicsWorld2D::Add(Collider2D& collider) {
   Impl& m = *impl_;
   auto node = std::make_unique<ColliderNode2D>();
   node->collider = &collider;
+  node->layer = collider.GetGameObject().Layer();
   node->index = m.colliders.size();
   collider.node_ = node.get();
   m.MarkDirty(*node);  // made at the next sync, outside any step
@@ -244,6 +245,13 @@ void PhysicsWorld2D::TransformChanged(Transform& transform) {
     else if (auto* k = dynamic_cast<Collider2D*>(&c); k != nullptr && k->node_ != nullptr)
       impl_->MarkDirty(*k->node_);
   }
+}
+
+void PhysicsWorld2D::LayerChanged(Transform& transform) {
+  const GameObject& o = transform.GetGameObject();
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<Collider2D*>(&o.ComponentAt(i)); c != nullptr && c->node_ != nullptr)
+      c->node_->layer = o.Layer();
 }
 
 void PhysicsWorld2D::Impl::MarkDirty(ColliderNode2D& node) {
@@ -321,7 +329,7 @@ void PhysicsWorld2D::Impl::SyncBody(BodyNode2D& node) {
 
 void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
   Collider2D& c = *node.collider;
-  const Ref<Rigidbody2D> attached = c.AttachedRigidbody();
+  const Ref<Rigidbody2D> attached = c.FindAttachedRigidbody();
   BodyNode2D* host = attached ? attached->node_ : nullptr;
   if (attached && host == nullptr) {
     DetachFixture(node);  // its body is out of the world, and so is it
@@ -358,7 +366,8 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
       def.angle = angle;
       node.own = world.CreateBody(&def);
     } else if (!detail2d::Near(node.own->GetPosition(), center, detail2d::kPoseTolerance) ||
-               std::abs(detail2d::WrapAngle(node.own->GetAngle() - angle)) > detail2d::kPoseTolerance) {
+               std::abs(detail2d::WrapAngle(node.own->GetAngle() - angle)) >
+                   detail2d::kPoseTolerance) {
       node.own->SetTransform(center, angle);
     }
   }

@@ -77,6 +77,7 @@ class PhysicsWorld2D final : public SceneSystem, public TransformWatcher {
   void DispatchOverlaps() override;
   void DispatchContacts() override;
   void TransformChanged(Transform& transform) override;
+  void LayerChanged(Transform& transform) override;
 
   // Registration, used by the components from their enable and disable moments.
   void Add(Rigidbody2D& body);

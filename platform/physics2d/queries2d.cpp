@@ -100,7 +100,7 @@ struct VectorSink {
 
 bool PhysicsWorld2D::Impl::Accepts(const b2Fixture* fixture, LayerBits mask) const {
   if (fixture->IsSensor() && !settings.queriesHitTriggers) return false;
-  return LayerInMask(mask, detail2d::ColliderOf(fixture)->GetGameObject().Layer());
+  return LayerInMask(mask, detail2d::NodeOf(fixture)->layer);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -145,8 +145,11 @@ int PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
 
 void PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
                                    std::vector<Ref<Collider2D>>& out) {
-  detail2d::VectorSink sink{out};
+  // Collected aside and copied out once: a fresh result costs one allocation.
+  impl_->found.clear();
+  detail2d::VectorSink sink{impl_->found};
   impl_->CircleQuery(detail2d::ToB2(center), radius, mask, sink);
+  out.insert(out.end(), impl_->found.begin(), impl_->found.end());
 }
 
 // ---------------------------------------------------------------------------------------------

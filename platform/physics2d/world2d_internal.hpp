@@ -44,6 +44,7 @@ struct LocalShape2D {
 
 struct ColliderNode2D {
   Collider2D* collider = nullptr;
+  int layer = 0;  // the object's layer, for the queries (kept by PhysicsWorld2D::LayerChanged)
   BodyNode2D* body = nullptr;  // the Rigidbody2D carrying the fixture, or nullptr
   b2Body* own = nullptr;       // the static body of a collider without a Rigidbody2D
   b2Fixture* fixture = nullptr;
@@ -171,6 +172,7 @@ struct PhysicsWorld2D::Impl {
   // Scratch of the queries (reused, so warmed-up queries allocate nothing): the hits as found,
   // and their indices by increasing distance (ties in the order found).
   std::vector<RayHit2D> hits;
+  std::vector<Ref<Collider2D>> found;  // the allocating circle query's results
   std::vector<std::pair<float, std::uint32_t>> nearest;
   void SortHits();
   template <class Out>

@@ -71,14 +71,18 @@ Aabb Collider::Bounds() const {
   return geometry::Bounds(WorldShape());
 }
 
+namespace {
+// Outside the world: the body the collider would join.
+[[gnu::noinline]] Ref<Rigidbody> BodyToJoin(const Collider& c) {
+  for (const Transform* t = &c.GetTransform(); t != nullptr; t = t->Parent())
+    for (const Ref<Rigidbody>& rb : t->GetGameObject().GetComponents<Rigidbody>())
+      if (rb->Node() != nullptr) return rb;
+  return nullptr;
+}
+}  // namespace
+
 Ref<Rigidbody> Collider::AttachedRigidbody() const {
-  if (node_ == nullptr) {
-    // Outside the world: the body it would join.
-    for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent())
-      for (const Ref<Rigidbody>& rb : t->GetGameObject().GetComponents<Rigidbody>())
-        if (rb->Node() != nullptr) return rb;
-    return nullptr;
-  }
+  if (node_ == nullptr) return BodyToJoin(*this);  // kept apart: the hot path stays small
   node_->world->Sync();
   return node_ && node_->body ? Ref<Rigidbody>(node_->body->rigidbody) : Ref<Rigidbody>();
 }

@@ -547,7 +547,7 @@ void World::LayerChanged(Transform& t) {
 // ---------------------------------------------------------------------------------------------
 // Sync
 
-void World::Sync() {
+void World::SyncPending() {
   if (settings.MatrixRevision() != matrixRevision) {
     matrixRevision = settings.MatrixRevision();
     CleanAllPairs();
@@ -607,7 +607,7 @@ bool BodyNode::Finite(const Vec3f& v, const char* what) const {
   return false;
 }
 
-void BodyNode::AddForce(const Vec3f& v, ForceApplyMode mode) {
+void BodyNode::AddForceChecked(const Vec3f& v, ForceApplyMode mode) {
   if (!Finite(v, "force")) return;
   switch (mode) {
     case ForceApplyMode::Force:
@@ -628,7 +628,7 @@ void BodyNode::AddForce(const Vec3f& v, ForceApplyMode mode) {
   forcesPending = true;
 }
 
-void BodyNode::AddTorque(const Vec3f& v, ForceApplyMode mode) {
+void BodyNode::AddTorqueChecked(const Vec3f& v, ForceApplyMode mode) {
   if (!Finite(v, "torque")) return;
   switch (mode) {
     case ForceApplyMode::Force:
@@ -804,7 +804,8 @@ void PhysicsWorld3D::ColliderChanged(Collider& collider) {
 void PhysicsWorld3D::Forget(Collider& collider) {
   const Ref<Collider> self(collider);
   const auto key = detail3d::World::KeyOf(self, self, false).a;
-  std::erase_if(impl_->ignored, [&](const detail3d::PairKey& k) { return k.a == key || k.b == key; });
+  std::erase_if(impl_->ignored,
+                [&](const detail3d::PairKey& k) { return k.a == key || k.b == key; });
 }
 
 void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
@@ -824,8 +825,8 @@ void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 
 bool PhysicsWorld3D::GetIgnoreCollision(const Collider& a, const Collider& b) const {
   return impl_->ignored.count(detail3d::World::KeyOf(Ref<Collider>(const_cast<Collider&>(a)),
-                                                   Ref<Collider>(const_cast<Collider&>(b)),
-                                                   false)) != 0;
+                                                     Ref<Collider>(const_cast<Collider&>(b)),
+                                                     false)) != 0;
 }
 
 std::size_t PhysicsWorld3D::BodyCount() const {

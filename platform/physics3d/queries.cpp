@@ -94,6 +94,41 @@ void World::ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f) {
 }
 
 template <class F>
+void World::ForEachInSphere(const Vec3f& center, float radius, F&& f) {
+  const btVector3 c = ToBt(center);
+  const btScalar r2 = radius * radius;
+  // Squared distance from the centre to the box, against the radius (NaN meets nothing).
+  const auto meets = [&](const btDbvtVolume& v) {
+    btScalar d2 = 0;
+    for (int i = 0; i < 3; ++i) {
+      const btScalar below = v.Mins()[i] - c[i];
+      const btScalar above = c[i] - v.Maxs()[i];
+      if (below > 0)
+        d2 += below * below;
+      else if (above > 0)
+        d2 += above * above;
+    }
+    return d2 <= r2;
+  };
+  for (btDbvt& set : broadphase->m_sets) {
+    if (set.m_root == nullptr || !meets(set.m_root->volume)) continue;
+    stack.resize(0);
+    stack.push_back(set.m_root);
+    while (stack.size() > 0) {
+      const btDbvtNode* n = stack[stack.size() - 1];
+      stack.pop_back();
+      if (n->isleaf()) {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(n->data);
+        f(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        continue;
+      }
+      for (const btDbvtNode* child : n->childs)
+        if (meets(child->volume)) stack.push_back(child);
+    }
+  }
+}
+
+template <class F>
 void World::ForEachOnRay(const Vec3f& from, const Vec3f& to, F&& f) {
   struct Proxies final : btBroadphaseRayCallback {
     F* f;
@@ -138,10 +173,18 @@ void OverlapSphereInto(detail3d::World& w, const Vec3f& center, float radius, La
   w.Sync();
   const float r = std::max(radius, 0.0f);
   bool full = false;
-  w.ForEachInBox(center - Vec3f(r), center + Vec3f(r), [&](const btCollisionObject& o) {
+  w.ForEachInSphere(center, r, [&](const btCollisionObject& o) {
     detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
-      if (geometry::OverlapsSphere(n.placed, center, r)) full = !sink.Add(n.ref);
+      bool hit;
+      if (n.placed.kind == geometry::ShapeKind::Sphere) {  // the common case, inline
+        const Vec3f d = center - n.placed.center;
+        const float reach = n.placed.radius + r;
+        hit = glm::dot(d, d) <= reach * reach;
+      } else {
+        hit = geometry::OverlapsSphere(n.placed, center, r);
+      }
+      if (hit) full = !sink.Add(n.ref);
     });
   });
 }
@@ -156,14 +199,20 @@ void OverlapBoxInto(detail3d::World& w, const Vec3f& center, const Vec3f& halfEx
   box.rotation = glm::normalize(rotation);
   box.halfExtents = glm::max(halfExtents, Vec3f(0.0f));
   const Aabb bounds = geometry::Bounds(box);
+  const Quatf toBox = glm::conjugate(box.rotation);
   bool full = false;
   bool boxShapeReady = false;
   w.ForEachInBox(bounds.Min(), bounds.Max(), [&](const btCollisionObject& o) {
     detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
-      const geometry::Shape s = n.placed;
+      const geometry::Shape& s = n.placed;
       bool hit;
-      if (s.kind == geometry::ShapeKind::Capsule) {
+      if (s.kind == geometry::ShapeKind::Sphere) {
+        // The common case, in the box's frame: the centre's distance outside the box.
+        const Vec3f local = toBox * (s.center - box.center);
+        const Vec3f out = local - glm::clamp(local, -box.halfExtents, box.halfExtents);
+        hit = glm::dot(out, out) <= s.radius * s.radius;
+      } else if (s.kind == geometry::ShapeKind::Capsule) {
         if (!boxShapeReady) {
           w.queryBox.emplace(detail3d::ToBt(box.halfExtents));
           boxShapeReady = true;
@@ -281,10 +330,14 @@ void CapsuleCastInto(detail3d::World& w, const Vec3f& p1, const Vec3f& p2, float
 
 }  // namespace
 
+// The allocating forms collect into the world's scratch list and copy it out once, so that a
+// fresh result costs one allocation, not one per doubling.
 void PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits mask,
                                    QueryTriggerInteraction q, std::vector<Ref<Collider>>& out) {
-  detail3d::VectorSink sink{out};
+  impl_->found.clear();
+  detail3d::VectorSink sink{impl_->found};
   OverlapSphereInto(*impl_, center, radius, mask, q, sink);
+  out.insert(out.end(), impl_->found.begin(), impl_->found.end());
 }
 
 int PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits mask,
@@ -297,8 +350,10 @@ int PhysicsWorld3D::OverlapSphere(const Vec3f& center, float radius, LayerBits m
 void PhysicsWorld3D::OverlapBox(const Vec3f& center, const Vec3f& halfExtents,
                                 const Quatf& rotation, LayerBits mask, QueryTriggerInteraction q,
                                 std::vector<Ref<Collider>>& out) {
-  detail3d::VectorSink sink{out};
+  impl_->found.clear();
+  detail3d::VectorSink sink{impl_->found};
   OverlapBoxInto(*impl_, center, halfExtents, rotation, mask, q, sink);
+  out.insert(out.end(), impl_->found.begin(), impl_->found.end());
 }
 
 int PhysicsWorld3D::OverlapBox(const Vec3f& center, const Vec3f& halfExtents, const Quatf& rotation,

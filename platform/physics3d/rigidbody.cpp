@@ -112,8 +112,10 @@ void Rigidbody::AddForce(const Vec3f& force, ForceApplyMode mode) {
 
 void Rigidbody::AddForceAtPosition(const Vec3f& force, const Vec3f& point, ForceApplyMode mode) {
   if (node_ == nullptr) return;
+  node_->world->Sync();
+  const Vec3f center = detail3d::ToGlm(node_->body->getWorldTransform().getOrigin());
   node_->AddForce(force, mode);
-  node_->AddTorque(glm::cross(point - WorldCenterOfMass(), force), mode);
+  node_->AddTorque(glm::cross(point - center, force), mode);
 }
 
 void Rigidbody::AddTorque(const Vec3f& torque, ForceApplyMode mode) {

@@ -8,6 +8,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -39,22 +40,23 @@ enum Group : int {
 };
 
 struct ColliderNode {
-  // What queries read first, together.
+  // What queries and the body lookup after them read, together in the first two cache lines.
   geometry::Shape placed;  // in the world as simulated now (kept by World::Place)
-  geometry::Shape local;   // shape in its own frame (centre 0, identity rotation)
   bool trigger = false;
   int layer = 0;  // the object's layer (kept up to date by LayerChanged)
   Ref<Collider> ref;
+  BodyNode* body = nullptr;  // none: static
+  World* world = nullptr;
+  Collider* collider = nullptr;
+
+  geometry::Shape local;  // shape in its own frame (centre 0, identity rotation)
   // The shape frame in the body's centre-of-mass frame (solid body colliders: their compound
   // child transform), and in the body object's frame (all body colliders).
   btTransform childLocal = btTransform::getIdentity();
   btTransform offset = btTransform::getIdentity();
 
-  Collider* collider = nullptr;
-  World* world = nullptr;
   Transform* transform = nullptr;
-  int id = -1;               // index in World::nodesById_; stored in contact points
-  BodyNode* body = nullptr;  // none: static
+  int id = -1;  // index in World::nodesById_; stored in contact points
   bool dirty = false;
   std::unique_ptr<btConvexShape> shape;
   Vec3f localAxis{0.0f, 1.0f, 0.0f};  // capsule axis in the shape frame
@@ -90,8 +92,23 @@ struct BodyNode {
   bool Kinematic() const { return rigidbody->IsKinematic(); }
   // Pose of the object origin as simulated.
   btTransform ObjectPose() const { return body->getWorldTransform() * principal.inverse(); }
-  void AddForce(const Vec3f& v, ForceApplyMode mode);
-  void AddTorque(const Vec3f& v, ForceApplyMode mode);
+  // Queued for the next step. Finite forces in mode Force, the push of every field, take the
+  // inline path; the rest (other modes, refusals with their log line) the full one.
+  void AddForce(const Vec3f& v, ForceApplyMode mode) {
+    if (mode != ForceApplyMode::Force || !AllFinite(v)) return AddForceChecked(v, mode);
+    force += v;
+    forcesPending = true;
+  }
+  void AddTorque(const Vec3f& v, ForceApplyMode mode) {
+    if (mode != ForceApplyMode::Force || !AllFinite(v)) return AddTorqueChecked(v, mode);
+    torque += v;
+    forcesPending = true;
+  }
+  void AddForceChecked(const Vec3f& v, ForceApplyMode mode);
+  void AddTorqueChecked(const Vec3f& v, ForceApplyMode mode);
+  static bool AllFinite(const Vec3f& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+  }
   // False (with an error in the log) when `v` has an infinite or NaN component.
   bool Finite(const Vec3f& v, const char* what) const;
 };
@@ -183,6 +200,7 @@ class World {
   // Query scratch (kept to avoid allocation per query).
   btNodeStack stack;
   std::vector<RayHit3D> hits;
+  std::vector<Ref<Collider>> found;
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver epa;
   std::optional<btCapsuleShape> queryCapsule;
@@ -209,7 +227,14 @@ class World {
   void Unwatch(Transform& t, BodyNode* b, ColliderNode* n);
   void LayerChanged(Transform& t);
   void MarkDirty(BodyNode& b);
-  void Sync();
+  // Brings pending changes into the simulation; nearly free when there are none (queries and
+  // body reads call it every time).
+  void Sync() {
+    if (!dirtyColliders.empty() || !dirtyBodies.empty() ||
+        settings.MatrixRevision() != matrixRevision)
+      SyncPending();
+  }
+  void SyncPending();
   void SyncCollider(ColliderNode& n);
   void AddObject(btCollisionObject& o, int group);
   void CleanPairs(btCollisionObject& o);
@@ -238,6 +263,10 @@ class World {
   void PlaceSolids(BodyNode& b);
   template <class F>
   void ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f);
+  // Objects whose broadphase bounds meet the sphere (a sphere's box holds twice its volume, so
+  // this skips about half the objects a box test would hand over).
+  template <class F>
+  void ForEachInSphere(const Vec3f& center, float radius, F&& f);
   template <class F>
   void ForEachOnRay(const Vec3f& from, const Vec3f& to, F&& f);
   template <class F>

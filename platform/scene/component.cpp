@@ -6,9 +6,6 @@
 
 namespace orbitkit {
 
-Transform& Component::GetTransform() const {
-  return owner_->GetTransform();
-}
 Scene& Component::GetScene() const {
   return owner_->GetScene();
 }

@@ -33,7 +33,8 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& GetGameObject() const { return *owner_; }
-  Transform& GetTransform() const;
+  // The object's transform (kept here: systems read it for every body and collider they visit).
+  Transform& GetTransform() const { return *transform_; }
   Scene& GetScene() const;
 
   // The enabled switch. Moments other than wake run only while the component is enabled and its
@@ -65,6 +66,7 @@ class Component : public Object {
   friend class Behaviour;
   friend void ReportMomentFailure(const Component&, const char*, const char*);
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's; set with it
   bool enabled_ = true;
   bool woken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not run since

@@ -20,6 +20,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform->owner_ = this;
+  transform->transform_ = transform_;
   components_.push_back(std::move(transform));
 }
 
@@ -49,6 +50,7 @@ void GameObject::SetActive(bool active) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = transform_;
   Component& c = *component;
   components_.push_back(std::move(component));
   if (c.IsBehaviour()) scene_->OrderChanged();

@@ -3,11 +3,6 @@
 namespace orbitkit {
 namespace detail {
 
-std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 stays empty: it is the null handle
-  return slots;
-}
-
 std::vector<std::uint32_t>& ObjectTable::FreeSlots() {
   static std::vector<std::uint32_t> free;
   return free;

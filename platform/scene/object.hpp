@@ -49,7 +49,11 @@ class ObjectTable {
     Object* object = nullptr;
     std::uint32_t generation = 0;
   };
-  static std::vector<Slot>& Slots();
+  // Inline, so that a handle's lookup is a few loads (handles are read in every hot loop).
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 stays empty: it is the null handle
+    return slots;
+  }
   static std::vector<std::uint32_t>& FreeSlots();
 };
 }  // namespace detail

@@ -1,146 +1,90 @@
-// 3D queries on a world of 2,000 bodies, the load of a gravity field's step.
+// The platform's 3D queries with one push per body found (the work under a field's step), and
+// the platform's world step, on the shared scenes.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cmath>
+#include <vector>
 
+#include "bench/support/baselines.hpp"
+#include "bench/support/measure.hpp"
+#include "bench/support/scenes.hpp"
+#include "bench/support/series.hpp"
 #include "platform/physics3d/collider.hpp"
-#include "platform/physics3d/physics.hpp"
-#include "platform/physics3d/rigidbody.hpp"
-#include "platform/scene/engine.hpp"
 
-// Counts heap allocations, so that the buffer-filling queries can show they make none.
-// (GCC takes the replaced pair for a mismatch once it inlines them.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-namespace orbitkit {
+namespace orbitkit::bench {
 namespace {
 
-// Allocations per iteration of a benchmark loop, as a counter.
-struct AllocationCounter {
-  long start = gAllocations.load();
-  void Report(benchmark::State& state) const {
-    state.counters["allocs_per_call"] =
-        static_cast<double>(gAllocations.load() - start) / static_cast<double>(state.iterations());
-  }
-};
-
-// 2,000 resting spheres on a 20 x 10 x 10 grid, 2 m apart.
-struct World2000 {
-  Engine engine;
-  World2000() {
-    Scene& scene = engine.ActiveScene();
-    for (int x = 0; x < 20; ++x)
-      for (int y = 0; y < 10; ++y)
-        for (int z = 0; z < 10; ++z) {
-          GameObject& o = scene.CreateGameObject("ball");
-          o.GetTransform().Position(Vec3f(x * 2.0f, y * 2.0f, z * 2.0f));
-          o.AddComponent<SphereCollider>();
-          o.AddComponent<Rigidbody>().UseGravity(false);
-        }
-    engine.RunFrames(100, 0.02);
-  }
-};
-
-void BM_OverlapSphereNonAlloc(benchmark::State& state) {
-  World2000 world;
-  std::array<Ref<Collider>, 2048> buffer;
-  const float radius = static_cast<float>(state.range(0));
-  int found = 0;
-  AllocationCounter allocations;
-  for (auto _ : state) {
-    found = Physics::OverlapSphereNonAlloc(Vec3f(19, 9, 9), radius, buffer, kAllLayers,
-                                           QueryTriggerInteraction::Ignore);
-    benchmark::DoNotOptimize(found);
-  }
-  allocations.Report(state);
-  state.counters["found"] = found;
-  state.counters["per_found"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * found,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+PlatformScene3D& SceneFor(const benchmark::State& state, bool drifting = false) {
+  const auto inside = static_cast<int>(state.range(0));
+  const auto outside = static_cast<int>(state.range(1));
+  return drifting ? Shared<PlatformScene3D>(inside, outside, true)
+                  : Shared<PlatformScene3D>(inside, outside);
 }
-BENCHMARK(BM_OverlapSphereNonAlloc)->Arg(3)->Arg(6)->Arg(10);
 
-void BM_OverlapSphereAlloc(benchmark::State& state) {
-  World2000 world;
-  std::size_t found = 0;
-  for (auto _ : state) {
-    auto result =
-        Physics::OverlapSphere(Vec3f(19, 9, 9), 6.0f, kAllLayers, QueryTriggerInteraction::Ignore);
-    found = result.size();
-    benchmark::DoNotOptimize(result.data());
-  }
-  state.counters["found"] = static_cast<double>(found);
+void BM_Platform3D_Sphere(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureQuery(
+      state, [&] { return SphereAndPush(r, buffer); }, s.layout.inside);
 }
-BENCHMARK(BM_OverlapSphereAlloc);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Sphere);
 
-void BM_OverlapBoxNonAlloc(benchmark::State& state) {
-  World2000 world;
-  std::array<Ref<Collider>, 2048> buffer;
-  int found = 0;
-  AllocationCounter allocations;
-  for (auto _ : state) {
-    found = Physics::OverlapBoxNonAlloc(Vec3f(19, 9, 9), Vec3f(5), buffer,
-                                        AngleAxis(30, Vec3f(1, 1, 0)), kAllLayers,
-                                        QueryTriggerInteraction::Ignore);
-    benchmark::DoNotOptimize(found);
-  }
-  allocations.Report(state);
-  state.counters["found"] = found;
+// The query alone, without the pushes.
+void BM_Platform3D_SphereQuery(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureQuery(
+      state,
+      [&] {
+        return Physics::OverlapSphereNonAlloc(Vec3f(0.0f), r, buffer, kAllLayers,
+                                              QueryTriggerInteraction::Ignore);
+      },
+      s.layout.inside);
 }
-BENCHMARK(BM_OverlapBoxNonAlloc);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_SphereQuery);
 
-void BM_RaycastNonAlloc(benchmark::State& state) {
-  World2000 world;
-  std::array<RayHit3D, 64> buffer;
-  int found = 0;
-  AllocationCounter allocations;
-  for (auto _ : state) {
-    found = Physics::RaycastNonAlloc(Vec3f(-5, 8, 8), Vec3f(1, 0, 0), buffer, 50.0f);
-    benchmark::DoNotOptimize(found);
-  }
-  allocations.Report(state);
-  state.counters["found"] = found;
+void BM_Platform3D_SphereAlloc(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  const float r = s.layout.queryRadius;
+  MeasureQuery(
+      state, [&] { return SphereAndPushAlloc(r); }, s.layout.inside);
 }
-BENCHMARK(BM_RaycastNonAlloc);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_SphereAlloc);
 
-void BM_CapsuleCastNonAlloc(benchmark::State& state) {
-  World2000 world;
-  std::array<RayHit3D, 64> buffer;
-  int found = 0;
-  AllocationCounter allocations;
-  for (auto _ : state) {
-    found = Physics::CapsuleCastNonAlloc(Vec3f(-5, 9, 9), Vec3f(-6, 9, 9), 1.0f, Vec3f(1, 0, 0),
-                                         buffer, 10.0f);
-    benchmark::DoNotOptimize(found);
-  }
-  allocations.Report(state);
-  state.counters["found"] = found;
+void BM_Platform3D_Box(benchmark::State& state) {
+  // The cube inscribed in the query sphere, turned: it finds only bodies inside the sphere.
+  PlatformScene3D& s = SceneFor(state);
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const Vec3f half(s.layout.queryRadius / std::sqrt(3.0f));
+  const Quatf turn = glm::angleAxis(glm::radians(30.0f), glm::normalize(Vec3f(1.0f, 1.0f, 0.0f)));
+  MeasureQuery(state, [&] { return BoxAndPush(half, turn, buffer); });
 }
-BENCHMARK(BM_CapsuleCastNonAlloc);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Box);
 
-void BM_Step(benchmark::State& state) {
-  World2000 world;
-  for (auto _ : state)
-    world.engine.RunFrames(1, 0.02);
+void BM_Platform3D_Ray(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  std::vector<RayHit3D> buffer(s.layout.positions.size());
+  const float length = s.layout.queryRadius;
+  MeasureQuery(state, [&] { return RayAndPush(length, buffer); });
 }
-BENCHMARK(BM_Step);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Ray);
+
+void BM_Platform3D_Capsule(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  std::vector<RayHit3D> buffer(s.layout.positions.size());
+  const float length = s.layout.queryRadius;
+  MeasureQuery(state, [&] { return CapsuleAndPush(1.0f, length, buffer); });
+}
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Capsule);
+
+void BM_Platform3D_Step(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state, true);
+  MeasureStep(
+      state, [&] { s.engine.RunFrames(1, 0.02); }, s.bodies.size());
+}
+ORBITKIT_BENCH_CASE(kPlatform3DStep, BM_Platform3D_Step);
 
 }  // namespace
-}  // namespace orbitkit
+}  // namespace orbitkit::bench

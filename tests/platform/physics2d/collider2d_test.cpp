@@ -50,6 +50,37 @@ TEST_F(Collider2DTest, TheAttachedBodyIsOnTheObjectOrTheNearestAncestor) {
   EXPECT_EQ(c.AttachedRigidbody(), Ref<Rigidbody2D>(own));
 }
 
+// Once synced, the answer comes from the world's record; it must still follow every change at
+// once, before and after the next step, disabled bodies included.
+TEST_F(Collider2DTest, TheAttachedBodyFollowsChangesBeforeAndAfterASync) {
+  GameObject& root = Object("root", {0.0f, 0.0f});
+  GameObject& mid = Object("mid", {0.0f, 0.0f});
+  GameObject& leaf = Object("leaf", {0.0f, 0.0f});
+  mid.GetTransform().SetParent(&root.GetTransform());
+  leaf.GetTransform().SetParent(&mid.GetTransform());
+  CircleCollider2D& c = Circle(leaf, 0.5f);
+  Rigidbody2D& outer = Body(root, 0.0f);
+  Rigidbody2D& inner = Body(mid, 0.0f);
+  const auto expect = [&](const Ref<Rigidbody2D>& body, const char* when) {
+    EXPECT_EQ(c.AttachedRigidbody(), body) << when << ", at once";
+    Steps(1);
+    EXPECT_EQ(c.AttachedRigidbody(), body) << when << ", after a step";
+  };
+  expect(inner, "nearest body");
+  inner.Enabled(false);
+  expect(inner, "nearest body disabled");
+  inner.Enabled(true);
+  expect(inner, "nearest body enabled again");
+  leaf.GetTransform().SetParent(&root.GetTransform());
+  expect(outer, "moved under the outer body");
+  Rigidbody2D& own = Body(leaf, 0.0f);
+  expect(own, "a body of its own");
+  leaf.GetScene().DestroyImmediate(own);
+  expect(outer, "its own body destroyed");
+  leaf.GetTransform().SetParent(nullptr);
+  expect(nullptr, "moved to the root");
+}
+
 TEST_F(Collider2DTest, ColliderWithoutABodyIsStaticAndFollowsItsObject) {
   GameObject& o = Object("wall", {0.0f, 0.0f});
   Box(o, {1.0f, 1.0f});

@@ -48,6 +48,23 @@ TEST_F(Queries2DTest, CircleOverlapFindsCollidersByLayer) {
   }
 }
 
+TEST_F(Queries2DTest, ALayerChangeReachesTheQueriesAtOnce) {
+  CircleCollider2D& c = Marker("a", {0.0f, 0.0f}, 0);
+  GameObject& o = c.GetGameObject();
+  const auto found = [](LayerBits mask) {
+    return Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, mask).size();
+  };
+  Steps(1);
+  o.Layer(3);
+  EXPECT_EQ(found(1 << 3), 1u);
+  EXPECT_EQ(found(1 << 0), 0u);
+  c.Enabled(false);
+  o.Layer(5);  // while out of the world
+  c.Enabled(true);
+  EXPECT_EQ(found(1 << 5), 1u);
+  EXPECT_EQ(found(1 << 3), 0u);
+}
+
 TEST_F(Queries2DTest, OverlapTestsShapesExactly) {
   GameObject& o = Object("box", {0.0f, 0.0f});
   o.GetTransform().EulerAngles({0.0f, 0.0f, 45.0f});

@@ -47,6 +47,77 @@ TEST_F(QueriesTest, SphereOverlapReturnsEachColliderOfACompoundBody) {
             (std::vector<std::string>{"right"}));
 }
 
+// The overlaps take shortcuts (the sphere's walk prunes by the sphere, spheres in a box are tested
+// in the box's frame): they must still find exactly the shapes that meet them, of every kind,
+// static or on a body, however turned.
+TEST_F(QueriesTest, OverlapsFindExactlyTheShapesThatMeetThem) {
+  std::vector<Ref<Collider>> all;
+  int i = 0;
+  for (int x = -3; x <= 3; ++x)
+    for (int y = -3; y <= 3; ++y)
+      for (int z = -3; z <= 3; ++z, ++i) {
+        GameObject& o = Object("c" + std::to_string(i), Vec3f(x, y, z) * 1.1f);
+        o.GetTransform().EulerAngles(Vec3f(17.0f * i, 29.0f * i, 41.0f * i));
+        Collider* c = nullptr;
+        switch (i % 3) {
+          case 0:
+            c = &o.AddComponent<SphereCollider>();
+            static_cast<SphereCollider*>(c)->Radius(0.2f + 0.05f * (i % 4));
+            break;
+          case 1:
+            c = &o.AddComponent<BoxCollider>();
+            static_cast<BoxCollider*>(c)->Size(Vec3f(0.3f, 0.6f, 0.2f));
+            break;
+          default:
+            c = &o.AddComponent<CapsuleCollider>();
+            static_cast<CapsuleCollider*>(c)->Radius(0.15f);
+            static_cast<CapsuleCollider*>(c)->Direction(i % 5 % 3);
+            break;
+        }
+        if (i % 2 == 0) o.AddComponent<Rigidbody>().UseGravity(false);
+        all.push_back(c);
+      }
+  Step();
+  struct Probe {
+    Vec3f center;
+    float radius;
+  };
+  const Probe probes[] = {{{0, 0, 0}, 2.0f},        {{0.55f, 0.55f, 0.55f}, 1.3f},
+                          {{-2, 1.5f, 0.3f}, 0.9f}, {{3.3f, 3.3f, 3.3f}, 0.4f},
+                          {{1, -2, 2}, 2.7f},       {{0.2f, 0.1f, -0.4f}, 0.0f}};
+  for (const Probe& p : probes) {
+    std::vector<std::string> expected;
+    for (const Ref<Collider>& c : all)
+      if (geometry::OverlapsSphere(c->WorldShape(), p.center, p.radius))
+        expected.push_back(c->GetGameObject().Name());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(Physics::OverlapSphere(p.center, p.radius)), expected)
+        << "sphere at " << p.center.x << ", " << p.center.y << ", " << p.center.z << " of radius "
+        << p.radius;
+  }
+  // Boxes: spheres and boxes against the exact test (capsules take the GJK path, tested apart).
+  const auto noCapsules = [](std::vector<std::string> names,
+                             const std::vector<Ref<Collider>>& all) {
+    std::erase_if(names, [&](const std::string& name) {
+      for (const Ref<Collider>& c : all)
+        if (c->GetGameObject().Name() == name) return c->Kind() == geometry::ShapeKind::Capsule;
+      return false;
+    });
+    return names;
+  };
+  for (const Probe& p : probes) {
+    const Vec3f half(p.radius, 0.6f * p.radius, 1.2f * p.radius);
+    const Quatf turn = AngleAxis(35.0f + 100.0f * p.radius, Vec3f(1, 2, 3));
+    std::vector<std::string> expected;
+    for (const Ref<Collider>& c : all)
+      if (geometry::OverlapsBox(c->WorldShape(), p.center, half, turn))
+        expected.push_back(c->GetGameObject().Name());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(noCapsules(Names(Physics::OverlapBox(p.center, half, turn)), all), expected)
+        << "box at " << p.center.x << ", " << p.center.y << ", " << p.center.z;
+  }
+}
+
 TEST_F(QueriesTest, BufferFormWritesAtMostItsLength) {
   for (int i = 0; i < 5; ++i)
     StaticSphere("s" + std::to_string(i), Vec3f(static_cast<float>(i) * 0.1f, 0, 0));

@@ -1,0 +1,89 @@
+// Box2D called directly, with no platform in between, on the bodies of the shared 2D scenes.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "bench/support/fixture.hpp"
+#include "bench/support/layout.hpp"
+#include "bench/support/measure.hpp"
+#include "bench/support/series.hpp"
+
+namespace orbitkit::bench {
+namespace {
+
+// A Box2D world of circle bodies (mass 1, no gravity) at the layout's positions.
+class RawBox2D final : public Fixture {
+ public:
+  RawBox2D(int inside, int outside, bool drifting = false) : layout(MakeLayout2D(inside, outside)) {
+    b2CircleShape circle;
+    circle.m_radius = kBodyRadius;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = 1.0f / (b2_pi * kBodyRadius * kBodyRadius);
+    for (const Vec2f& p : layout.positions) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position.Set(p.x, p.y);
+      if (drifting) def.linearVelocity.Set(1.0f, 0.0f);
+      b2Body* body = world.CreateBody(&def);
+      body->CreateFixture(&fixture);
+      bodies.push_back(body);
+    }
+    world.Step(0.02f, 8, 3);
+  }
+
+  Layout2D layout;
+  b2World world{b2Vec2(0.0f, 0.0f)};
+  std::vector<b2Body*> bodies;
+};
+
+RawBox2D& SceneFor(const benchmark::State& state, bool drifting = false) {
+  const auto inside = static_cast<int>(state.range(0));
+  const auto outside = static_cast<int>(state.range(1));
+  return drifting ? Shared<RawBox2D>(inside, outside, true) : Shared<RawBox2D>(inside, outside);
+}
+
+// QueryAABB on the circle's bounds, b2TestOverlap against the circle, ApplyForceToCenter.
+void BM_Box2D_Query(benchmark::State& state) {
+  RawBox2D& s = SceneFor(state);
+  struct Push final : b2QueryCallback {
+    b2CircleShape probe;
+    b2Transform identity;
+    int found = 0;
+    bool ReportFixture(b2Fixture* f) override {
+      b2Body* body = f->GetBody();
+      if (b2TestOverlap(&probe, 0, f->GetShape(), 0, identity, body->GetTransform())) {
+        body->ApplyForceToCenter(kPower * body->GetPosition(), true);
+        ++found;
+      }
+      return true;
+    }
+  };
+  const float r = s.layout.queryRadius;
+  MeasureQuery(
+      state,
+      [&] {
+        Push push;
+        push.probe.m_radius = r;
+        push.identity.SetIdentity();
+        b2AABB box;
+        box.lowerBound.Set(-r, -r);
+        box.upperBound.Set(r, r);
+        s.world.QueryAABB(&push, box);
+        return push.found;
+      },
+      s.layout.inside);
+}
+ORBITKIT_BENCH_CASE(kBox2D, BM_Box2D_Query);
+
+// One world step; every body drifts, so none sleeps.
+void BM_Box2D_Step(benchmark::State& state) {
+  RawBox2D& s = SceneFor(state, true);
+  MeasureStep(
+      state, [&] { s.world.Step(0.02f, 8, 3); }, s.bodies.size());
+}
+ORBITKIT_BENCH_CASE(kBox2DStep, BM_Box2D_Step);
+
+}  // namespace
+}  // namespace orbitkit::bench

@@ -1,0 +1,132 @@
+// Bullet called directly, with no platform in between, on the bodies of the shared scenes: what
+// a user writing a field by hand against the engine would pay.
+#include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/support/fixture.hpp"
+#include "bench/support/layout.hpp"
+#include "bench/support/measure.hpp"
+#include "bench/support/series.hpp"
+
+namespace orbitkit::bench {
+namespace {
+
+// A Bullet world of plain sphere bodies (mass 1, no gravity) at the layout's positions.
+class RawBullet final : public Fixture {
+ public:
+  RawBullet(int inside, int outside, bool drifting = false)
+      : layout(MakeLayout3D(inside, outside)) {
+    world.setGravity(btVector3(0, 0, 0));
+    btVector3 inertia(0, 0, 0);
+    ball.calculateLocalInertia(1.0f, inertia);
+    for (const Vec3f& p : layout.positions) {
+      btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &ball, inertia);
+      info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
+      auto body = std::make_unique<btRigidBody>(info);
+      if (drifting) body->setLinearVelocity(btVector3(1, 0, 0));
+      world.addRigidBody(body.get());
+      bodies.push_back(std::move(body));
+    }
+    world.stepSimulation(0.02f, 0, 0.02f);
+    probe.setCollisionShape(&probeShape);
+  }
+  ~RawBullet() override {
+    for (auto& b : bodies)
+      world.removeRigidBody(b.get());
+  }
+
+  Layout3D layout;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btSphereShape ball{kBodyRadius};
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  btSphereShape probeShape{layout.queryRadius};
+  btCollisionObject probe;  // the query sphere at the origin, not in the world
+};
+
+RawBullet& SceneFor(const benchmark::State& state, bool drifting = false) {
+  const auto inside = static_cast<int>(state.range(0));
+  const auto outside = static_cast<int>(state.range(1));
+  return drifting ? Shared<RawBullet>(inside, outside, true) : Shared<RawBullet>(inside, outside);
+}
+
+btVector3 PushOf(const btRigidBody& body) {
+  return kPower * body.getWorldTransform().getOrigin();  // from the origin, as the platform's
+}
+
+// contactTest with the sphere probe; one applyCentralForce per body it reports.
+void BM_Bullet_ContactTest(benchmark::State& state) {
+  RawBullet& s = SceneFor(state);
+  struct Push final : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe = nullptr;
+    int found = 0;
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+      const btCollisionObject* other =
+          a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+      if (auto* body = const_cast<btRigidBody*>(btRigidBody::upcast(other))) {
+        body->applyCentralForce(PushOf(*body));
+        ++found;
+      }
+      return 0;
+    }
+  };
+  MeasureQuery(
+      state,
+      [&] {
+        Push push;
+        push.probe = &s.probe;
+        s.world.contactTest(&s.probe, push);
+        return push.found;
+      },
+      s.layout.inside);
+}
+ORBITKIT_BENCH_CASE(kBullet, BM_Bullet_ContactTest);
+
+// The broadphase lower bound: the tree's box test on the sphere's bounds, an exact distance
+// check of the two spheres, one force per body.
+void BM_Bullet_BroadphaseBound(benchmark::State& state) {
+  RawBullet& s = SceneFor(state);
+  struct Push final : btBroadphaseAabbCallback {
+    float reach2 = 0.0f;
+    int found = 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      if (body != nullptr && body->getWorldTransform().getOrigin().length2() <= reach2) {
+        body->applyCentralForce(PushOf(*body));
+        ++found;
+      }
+      return true;
+    }
+  };
+  const float r = s.layout.queryRadius;
+  const float reach = r + kBodyRadius;
+  MeasureQuery(
+      state,
+      [&] {
+        Push push;
+        push.reach2 = reach * reach;
+        s.broadphase.aabbTest(btVector3(-r, -r, -r), btVector3(r, r, r), push);
+        return push.found;
+      },
+      s.layout.inside);
+}
+ORBITKIT_BENCH_CASE(kBullet, BM_Bullet_BroadphaseBound);
+
+// One world step; every body drifts, so none sleeps.
+void BM_Bullet_Step(benchmark::State& state) {
+  RawBullet& s = SceneFor(state, true);
+  MeasureStep(
+      state, [&] { s.world.stepSimulation(0.02f, 0, 0.02f); }, s.bodies.size());
+}
+ORBITKIT_BENCH_CASE(kBulletStep, BM_Bullet_Step);
+
+}  // namespace
+}  // namespace orbitkit::bench

@@ -1,0 +1,28 @@
+#pragma once
+// The console table of Google Benchmark, followed by a summary of the comparisons the benchmarks
+// exist for: per scene, the platform's time per body found beside the raw engines' and the
+// ratios between them.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orbitkit::bench {
+
+class SummaryReporter final : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter();
+  void ReportRuns(const std::vector<Run>& runs) override;
+  // Prints nothing when none of the compared cases ran.
+  void PrintSummary(std::ostream& out) const;
+
+ private:
+  // Seconds per body found, by case ("BM_Platform3D_Sphere") and scene ("inside:10/outside:0").
+  std::map<std::string, std::map<std::string, double>> perFound_;
+  std::vector<std::string> scenes_;  // in the order they first ran
+};
+
+}  // namespace orbitkit::bench
