@@ -27,6 +27,27 @@ BodyNode* BodyOfObject(const btCollisionObject* o) {
   return nullptr;
 }
 
+// Bullet has no per-body limit on spin: clamp it after the solver and before the poses move, so a
+// body never turns faster than its maximum within a step.
+class LimitingWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void integrateTransforms(btScalar dt) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      if (body.getUserIndex() != kBodyObject || !body.isActive()) continue;
+      const BodyNode& node = *static_cast<const BodyNode*>(body.getUserPointer());
+      if (node.Kinematic()) continue;
+      const btVector3 w = body.getAngularVelocity();
+      const float max = node.rigidbody->MaxAngularVelocity();
+      if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
+    }
+    btDiscreteDynamicsWorld::integrateTransforms(dt);
+  }
+};
+
 class PairFilter final : public btOverlapFilterCallback {
  public:
   explicit PairFilter(World& world) : world_(world) {}
@@ -104,8 +125,8 @@ World::World(PhysicsWorld3D& owner_, Scene& scene_)
   dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                    solver.get(), configuration.get());
+  world = std::make_unique<LimitingWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                          configuration.get());
   world->setGravity(btVector3(0, 0, 0));  // each body gets its own (the gravity switch)
   world->setForceUpdateAllAabbs(false);   // static objects update their bounds when moved
   filter = std::make_unique<PairFilter>(*this);
@@ -709,11 +730,8 @@ void World::WriteBack() {
     if (b.Kinematic()) {
       b.preStepVelocity = ToGlm(body.getLinearVelocity());
       if (!b.kinematicMoved) continue;
-    } else {
-      if (!body.isActive() && !b.kinematicMoved) continue;
-      const btVector3 w = body.getAngularVelocity();
-      const float max = b.rigidbody->MaxAngularVelocity();
-      if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
+    } else if (!body.isActive() && !b.kinematicMoved) {
+      continue;
     }
     b.kinematicMoved = false;
     const btTransform pose = b.ObjectPose();

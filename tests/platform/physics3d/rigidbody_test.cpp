@@ -110,6 +110,16 @@ TEST_F(RigidbodyTest, GravitySwitchDragAndMaximumAngularVelocity) {
   ExpectNear(floating.Velocity(), Vec3f(0.0f));
 }
 
+TEST_F(RigidbodyTest, MaximumAngularVelocityLimitsTheTurnWithinTheStep) {
+  Rigidbody& rb = Ball();
+  rb.MaxAngularVelocity(1.0f);
+  rb.AddTorque(Vec3f(0, 1000, 0), ForceApplyMode::VelocityChange);
+  Step();
+  EXPECT_NEAR(glm::length(rb.AngularVelocity()), 1.0f, 1e-4f);
+  // One step at 1 rad/s turns 0.02 rad, not what the unlimited spin would have turned.
+  EXPECT_NEAR(glm::angle(rb.GetTransform().Rotation()), 0.02f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyTravelsByMovePositionAndPushesWithoutBeingPushed) {
   Floor();
   Rigidbody& pusher = Body<BoxCollider>("pusher", Vec3f(0, 0.5f, 0));
