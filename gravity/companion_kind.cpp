@@ -1,5 +1,8 @@
 #include "gravity/companion_kind.hpp"
 
+#include <glm/geometric.hpp>
+
+#include "platform/physics2d/physics2d.hpp"
 #include "platform/physics3d/physics.hpp"
 
 namespace Vrellmoor {
@@ -11,6 +14,22 @@ RayReach<orbitkit::Vec3f> CompanionKind3D::CastRay(const orbitkit::Transform& fr
   if (orbitkit::Physics::Raycast(from.Position(), from.Forward(), hit, length, mask)) {
     reach.hit = true;
     reach.distance = hit.distance;
+    reach.point = hit.point;
+  }
+  return reach;
+}
+
+RayReach<orbitkit::Vec2f> CompanionKind2D::CastRay(const orbitkit::Transform& from, float length,
+                                                   orbitkit::LayerBits mask) {
+  const orbitkit::Vec3f position = from.Position();
+  const orbitkit::Vec3f right = from.Right();
+  const orbitkit::Vec2f origin(position.x, position.y);
+  const orbitkit::RayHit2D hit =
+      orbitkit::Physics2D::Raycast(origin, orbitkit::Vec2f(right.x, right.y), length, mask);
+  RayReach<orbitkit::Vec2f> reach;
+  if (hit) {
+    reach.hit = true;
+    reach.distance = glm::distance(origin, hit.point);
     reach.point = hit.point;
   }
   return reach;

@@ -39,6 +39,13 @@ void RegisterGravityTypes() {
   RegisterType<Vrell_SizeByRaycast>();
   RegisterType<Vrell_EnableTrigger>();
   RegisterType<Vrell_HoverTrigger>();
+  RegisterType<Vrell_NoGravity2D>();
+  RegisterType<Vrell_AlignToForce2D>();
+  RegisterType<Vrell_Pulse2D>();
+  RegisterType<Vrell_Pulse2D::PulseProperties>();
+  RegisterType<Vrell_SizeByRaycast2D>();
+  RegisterType<Vrell_EnableTrigger2D>();
+  RegisterType<Vrell_HoverTrigger2D>();
 }
 
 }  // namespace Vrellmoor

@@ -179,6 +179,11 @@ class Vrell2D final : public orbitkit::Behaviour {
   // then counter-gravity. `trans` is the field's own transform. With ClosestCollider and a list
   // of which no entry is usable, the origin stays at the field (rather than the infinite point).
   void ApplyForce(Rigidbody2D& rigid, Transform& trans, Collider2D& coll);
+  // The force origin for a body found through `coll`, with `heightOffset` in place of the
+  // record's: `trans`'s position, or with ClosestCollider the nearest point of the listed
+  // colliders raised toward `coll`'s transform (the align-to-force companion passes its own
+  // offset).
+  Vec3f ForceOrigin(const Transform& trans, const Collider2D& coll, float heightOffset) const;
   // The laws; `transPos` is the force origin.
   void ApplyVrellForceAtPosition(Rigidbody2D& rigid, Vec3f transPos, Transform& trans);
   void ApplyVrellForce(Rigidbody2D& rigid, Vec3f transPos, Transform& trans);

@@ -38,26 +38,27 @@ float StepDelta() {
 
 }  // namespace
 
-void Vrell2D::ApplyForce(Rigidbody2D& rigid, Transform& trans, Collider2D& coll) {
-  Vec3f origin = trans.Position();
+Vec3f Vrell2D::ForceOrigin(const Transform& trans, const Collider2D& coll,
+                           float heightOffset) const {
   const ForcePositionProperties& fp = forcePositionProperties;
-  if (fp.ForcePosition() == ForcePosition::ClosestCollider && !fp.ClosestColliders().empty()) {
-    const float h = fp.HeightOffset();
-    // Both forms measure from the pushed collider's transform.
-    const Vec3f p = coll.GetTransform().Position();
-    const Vec3f cp = FindClosestPoints(coll, fp.ClosestColliders(), false);
-    // When no listed collider is usable the nearest point is the infinite point; the origin
-    // then stays at the field rather than becoming a point no force can come from.
-    if (IsFinite(cp)) {
-      if (fp.UseEffectedClosestPoint()) {
-        const Vec3f q = FindClosestPoints(coll, fp.ClosestColliders(), true);
-        origin =
-            GetVectorHeightOffset(cp, p, h + std::abs(glm::length(p - cp) - glm::length(cp - q)));
-      } else {
-        origin = GetVectorHeightOffset(cp, p, h);
-      }
-    }
+  if (fp.ForcePosition() != ForcePosition::ClosestCollider || fp.ClosestColliders().empty())
+    return trans.Position();
+  // Both forms measure from the pushed collider's transform.
+  const Vec3f p = coll.GetTransform().Position();
+  const Vec3f cp = FindClosestPoints(coll, fp.ClosestColliders(), false);
+  // When no listed collider is usable the nearest point is the infinite point; the origin then
+  // stays at the field rather than becoming a point no force can come from.
+  if (!IsFinite(cp)) return trans.Position();
+  if (fp.UseEffectedClosestPoint()) {
+    const Vec3f q = FindClosestPoints(coll, fp.ClosestColliders(), true);
+    return GetVectorHeightOffset(
+        cp, p, heightOffset + std::abs(glm::length(p - cp) - glm::length(cp - q)));
   }
+  return GetVectorHeightOffset(cp, p, heightOffset);
+}
+
+void Vrell2D::ApplyForce(Rigidbody2D& rigid, Transform& trans, Collider2D& coll) {
+  const Vec3f origin = ForceOrigin(trans, coll, forcePositionProperties.HeightOffset());
 
   switch (forceType2D) {
     case ForceType2D::ForceAtPosition:

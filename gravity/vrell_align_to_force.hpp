@@ -22,9 +22,15 @@
 //
 // Written once over the field's kind (companion_kind.hpp); the kind adds the direction
 // enumeration, the default damping, the origin rule and the turn. `Vrell_AlignToForce` serves
-// the 3D field.
+// the 3D field. `Vrell_AlignToForce2D` serves the 2D field, with its own event, four directions
+// (Up, Down, Left, Right: the named axis itself), no maximum angular velocity, a default damping
+// of 0.1, and a steering torque of fixed size whose sign `LookAtAngle` gives:
+//   torque = LookAtAngle(body, axis, origin) · rotateSpeed − ω · angularVelocityDamping · dt
+// with ω in degrees per second and dt the step's delta. The steering term never vanishes: the
+// body swings to and fro about the direction of the origin, the damping settling it there.
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,6 +79,41 @@ struct AlignKind3D : CompanionKind3D {
   // space times `rotateSpeed`, minus `angularVelocityDamping` times the angular velocity.
   static void Turn(const AlignToForceCompanion<AlignKind3D>& self, orbitkit::Rigidbody& rigid,
                    orbitkit::Vec3f origin);
+};
+
+// The 2D side of the align-to-force companion.
+struct AlignKind2D : CompanionKind2D {
+  // The body axis turned to point at the force origin.
+  enum class AlignDirection : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+  friend constexpr auto EnumEntries(AlignDirection) {
+    using E = AlignDirection;
+    return std::array{orbitkit::EnumEntry<E>{E::Up, "Up"}, orbitkit::EnumEntry<E>{E::Down, "Down"},
+                      orbitkit::EnumEntry<E>{E::Left, "Left"},
+                      orbitkit::EnumEntry<E>{E::Right, "Right"}};
+  }
+  static constexpr bool kHasMaxAngularVelocity = false;
+  static constexpr float kAngularVelocityDamping = 0.1f;
+
+  // The force origin: the 2D field's rule at the companion's transform `own`, with the field's
+  // height offset only when `useHeightOffset`.
+  static orbitkit::Vec3f AlignOrigin(const Vrell2D& vrell, const orbitkit::Transform& own,
+                                     const orbitkit::Rigidbody2D& rigid, orbitkit::Collider2D& coll,
+                                     bool useHeightOffset);
+  // +1 when `axis` must turn counter-clockwise to face `target` from the body's transform
+  // position, -1 when clockwise: the sign of axis × (target − position) in the plane, 0 counting
+  // as +1.
+  static float LookAtAngle(const orbitkit::Rigidbody2D& rigid, orbitkit::Vec3f axis,
+                           orbitkit::Vec3f target);
+  // Adds, in force mode, the steering torque toward `origin` (see the header comment).
+  static void Turn(const AlignToForceCompanion<AlignKind2D>& self, orbitkit::Rigidbody2D& rigid,
+                   orbitkit::Vec3f origin);
+};
+
+// A kind whose turn is a steering sign (the 2D one), which the companion then offers as
+// LookAtAngle.
+template <class Kind>
+concept SteersBySign = requires(const typename Kind::BodyType& body, orbitkit::Vec3f v) {
+  { Kind::LookAtAngle(body, v, v) } -> std::same_as<float>;
 };
 
 template <class Kind>
@@ -140,6 +181,13 @@ class AlignToForceCompanion final : public orbitkit::Behaviour {
     return angles;
   }
 
+  // 2D: the steering sign, +1 or -1, that turns `alignDirection` (a body axis in world space)
+  // toward `target`; +1 also when it already faces it or faces straight away.
+  static float LookAtAngle(const BodyType& rigid2D, orbitkit::Vec3f alignDirection,
+                           orbitkit::Vec3f target) requires SteersBySign<Kind> {
+    return Kind::LookAtAngle(rigid2D, alignDirection, target);
+  }
+
   void OnWake() override {
     FieldType::OnApplyVrellEvent
         .template Subscribe<&AlignToForceCompanion::Vrell_OnApplyVrellEvent>(*this);
@@ -175,5 +223,6 @@ class AlignToForceCompanion final : public orbitkit::Behaviour {
 };
 
 using Vrell_AlignToForce = AlignToForceCompanion<AlignKind3D>;
+using Vrell_AlignToForce2D = AlignToForceCompanion<AlignKind2D>;
 
 }  // namespace Vrellmoor

@@ -8,13 +8,14 @@
 // whose body was destroyed stays in the list; `Sync` skips it and goes on with the entries after
 // it. Entries keep their addresses when later ones are added, so an override may call `Add`.
 //
-// One design for both kinds of body: `VrellCollection` holds 3D rigid bodies; the 2D twin is
-// `VrellCollectionOf<orbitkit::Rigidbody2D>`.
+// One design for both kinds of body: `VrellCollection` holds 3D rigid bodies,
+// `VrellCollection2D` 2D ones.
 
 #include <any>
 #include <cstddef>
 #include <deque>
 
+#include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 #include "platform/scene/object.hpp"
 #include "platform/scene/time.hpp"
@@ -109,5 +110,7 @@ class VrellCollectionOf {
 
 // The bodies a 3D companion has affected.
 using VrellCollection = VrellCollectionOf<orbitkit::Rigidbody>;
+// The bodies a 2D companion has affected.
+using VrellCollection2D = VrellCollectionOf<orbitkit::Rigidbody2D>;
 
 }  // namespace Vrellmoor

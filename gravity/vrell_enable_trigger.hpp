@@ -13,7 +13,8 @@
 // physics world's global setting.
 //
 // Written once over the field's kind (companion_kind.hpp): `Vrell_EnableTrigger` drives a 3D
-// field.
+// field; `Vrell_EnableTrigger2D` drives a 2D field, with its ray along the object's right axis in
+// the plane and the plane distance from the object to the hit point as the hit's distance.
 
 #include <string>
 
@@ -83,5 +84,6 @@ class EnableTriggerCompanion final : public orbitkit::Behaviour {
 };
 
 using Vrell_EnableTrigger = EnableTriggerCompanion<CompanionKind3D>;
+using Vrell_EnableTrigger2D = EnableTriggerCompanion<CompanionKind2D>;
 
 }  // namespace Vrellmoor

@@ -15,7 +15,9 @@
 // frames; disabled, the companion leaves the field as last written.
 //
 // Written once over the field's kind (companion_kind.hpp): `Vrell_HoverTrigger` drives a 3D
-// field.
+// field; `Vrell_HoverTrigger2D` drives a 2D field, with its ray along the object's right axis in
+// the plane, d the plane distance from the object to the hit point, and every hit counting (also
+// one at exactly `maxDistance`).
 
 #include <string>
 
@@ -91,5 +93,6 @@ class HoverTriggerCompanion final : public orbitkit::Behaviour {
 };
 
 using Vrell_HoverTrigger = HoverTriggerCompanion<CompanionKind3D>;
+using Vrell_HoverTrigger2D = HoverTriggerCompanion<CompanionKind2D>;
 
 }  // namespace Vrellmoor

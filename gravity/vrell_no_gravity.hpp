@@ -17,7 +17,9 @@
 // record's defaults when the scene stores none); one added at run time has none, and ignores
 // every push until it is given one.
 //
-// Written once over the field's kind (companion_kind.hpp): `Vrell_NoGravity` serves the 3D field.
+// Written once over the field's kind (companion_kind.hpp): `Vrell_NoGravity` serves the 3D field
+// and switches a body's use of gravity; `Vrell_NoGravity2D` serves the 2D field and sets a 2D
+// body's gravity scale to 0, and back to 1 (whatever scale it had before its first push).
 
 #include <optional>
 #include <string>
@@ -99,5 +101,6 @@ class NoGravityCompanion final : public orbitkit::Behaviour {
 };
 
 using Vrell_NoGravity = NoGravityCompanion<CompanionKind3D>;
+using Vrell_NoGravity2D = NoGravityCompanion<CompanionKind2D>;
 
 }  // namespace Vrellmoor

@@ -14,7 +14,9 @@
 // flags start false (shrinking) and keep their values while the pulse is held.
 // The field picks the new values up at its next physics step. Constant work, no allocation.
 //
-// Written once over the field's kind (companion_kind.hpp): `Vrell_Pulse` serves the 3D field.
+// Written once over the field's kind (companion_kind.hpp): `Vrell_Pulse` serves the 3D field
+// (three box axes); `Vrell_Pulse2D` serves the 2D field (two box axes, its box shape being
+// `Shape2D::Box`).
 
 #include <array>
 #include <string>
@@ -144,5 +146,6 @@ class PulseCompanion final : public orbitkit::Behaviour {
 };
 
 using Vrell_Pulse = PulseCompanion<CompanionKind3D>;
+using Vrell_Pulse2D = PulseCompanion<CompanionKind2D>;
 
 }  // namespace Vrellmoor

@@ -14,7 +14,9 @@
 // written. The field applies the new values from its next physics step.
 //
 // Written once over the field's kind (companion_kind.hpp): `Vrell_SizeByRaycast` serves the 3D
-// field (a 2D kind has two box axes, so no `dontSizeBoxSizeZ`).
+// field; `Vrell_SizeByRaycast2D` serves the 2D field: its ray runs along the object's right axis
+// in the plane, the distance is the plane distance from the object to the hit point, the hit
+// point is 2D, and its box has two axes, so there is no `dontSizeBoxSizeZ`.
 
 #include <string>
 
@@ -104,5 +106,6 @@ class SizeByRaycastCompanion final : public orbitkit::Behaviour {
 };
 
 using Vrell_SizeByRaycast = SizeByRaycastCompanion<CompanionKind3D>;
+using Vrell_SizeByRaycast2D = SizeByRaycastCompanion<CompanionKind2D>;
 
 }  // namespace Vrellmoor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "gravity/vrell_no_gravity.hpp"
 #include "gravity/vrell_pulse.hpp"
 #include "gravity/vrell_size_by_raycast.hpp"
+#include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 
 namespace orbitkit::player {
@@ -24,6 +26,24 @@ namespace {
 std::string Vector(const Vec3f& v) {
   return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
 }
+std::string Vector(const Vec2f& v) {
+  return fmt::format("({:.3f}, {:.3f})", v.x, v.y);
+}
+
+// The box half extent along the ray companions' ray: forward (z) in 3D, right (x) in 2D.
+float AlongRay(const Vec3f& box) {
+  return box.z;
+}
+float AlongRay(const Vec2f& box) {
+  return box.x;
+}
+
+bool WithoutGravity(const Rigidbody& body) {
+  return !body.UseGravity();
+}
+bool WithoutGravity(const Rigidbody2D& body) {
+  return body.GravityScale() == 0.0f;
+}
 
 template <class E>
 std::string EnumName(E value) {
@@ -31,9 +51,10 @@ std::string EnumName(E value) {
   return name != nullptr ? *name : "?";
 }
 
-// The named axis of an align-to-force companion on `body`.
-Vec3f NamedAxis(Vrell_AlignToForce::AlignDirection direction, const Transform& body) {
-  using D = Vrell_AlignToForce::AlignDirection;
+// The named axis of an align-to-force companion on `body`, and the direction from the body to
+// `origin`, in the space the companion turns in (2D: the plane).
+Vec3f NamedAxis(AlignKind3D::AlignDirection direction, const Transform& body) {
+  using D = AlignKind3D::AlignDirection;
   switch (direction) {
     case D::Up:
       return body.Up();
@@ -50,35 +71,66 @@ Vec3f NamedAxis(Vrell_AlignToForce::AlignDirection direction, const Transform& b
   }
   return Vec3f(0.0f);
 }
+Vec3f NamedAxis(AlignKind2D::AlignDirection direction, const Transform& body) {
+  using D = AlignKind2D::AlignDirection;
+  Vec3f axis(0.0f);
+  switch (direction) {
+    case D::Up:
+      axis = body.Up();
+      break;
+    case D::Down:
+      axis = -body.Up();
+      break;
+    case D::Left:
+      axis = -body.Right();
+      break;
+    case D::Right:
+      axis = body.Right();
+      break;
+  }
+  return {axis.x, axis.y, 0.0f};
+}
+Vec3f Toward(const Rigidbody&, const Transform& body, const Vec3f& origin) {
+  return origin - body.Position();
+}
+Vec3f Toward(const Rigidbody2D&, const Transform& body, const Vec3f& origin) {
+  const Vec3f d = origin - body.Position();
+  return {d.x, d.y, 0.0f};
+}
 
-std::string FieldState(const Ref<Vrell>& field) {
+template <class Field>
+std::string FieldState(const Ref<Field>& field) {
   if (field == nullptr) return "no field";
   return fmt::format("{} {}, power {:.3f}", field->GetGameObject().Name(),
                      field->Enable() ? "on" : "off", field->ForcePower());
 }
 
-void NoGravity(const Vrell_NoGravity& c, std::FILE* out) {
+template <class C>
+void NoGravity(const C& c, std::FILE* out) {
   int affected = 0;
   int without = 0;
   for (const auto& entry : c._vrellCollection().EffectedObjects()) {
     if (entry._rigidbody() == nullptr) continue;
     ++affected;
-    without += entry._rigidbody()->UseGravity() ? 0 : 1;
+    without += WithoutGravity(*entry._rigidbody()) ? 1 : 0;
   }
   fmt::print(out, "  {}: no gravity for {:.3f} s, {} bodies affected, {} without gravity now\n",
              c.GetGameObject().Name(), c.TimeEffected(), affected, without);
 }
 
-void Align(const Vrell_AlignToForce& c, const CompanionTally& tally, std::FILE* out) {
-  const Ref<Vrell> field = c.GetComponent<Vrell>();
-  const CompanionTally::Turns* turns = field != nullptr ? tally.TurnsBy(*field) : nullptr;
+template <class C>
+void Align(const C& c, const CompanionTally& tally, std::FILE* out) {
+  const auto field = c.template GetComponent<typename C::FieldType>();
+  const auto* turns = field != nullptr ? tally.TurnsBy(*field) : nullptr;
   std::string last;
   if (turns != nullptr && turns->lastBody != nullptr) {
     const Transform& body = turns->lastBody->GetTransform();
-    const Vec3f toward = turns->lastOrigin - body.Position();
+    const Vec3f toward = Toward(*turns->lastBody, body, turns->lastOrigin);
     const float length = glm::length(toward);
-    if (length > 1e-5f) {
-      const float cosine = glm::dot(NamedAxis(c._alignDirection(), body), toward / length);
+    const Vec3f axis = NamedAxis(c._alignDirection(), body);
+    const float axisLength = glm::length(axis);
+    if (length > 1e-5f && axisLength > 1e-5f) {
+      const float cosine = glm::dot(axis / axisLength, toward / length);
       const float degrees = std::acos(std::fmax(-1.0f, std::fmin(1.0f, cosine))) * kRadToDeg;
       last = fmt::format(", last {} {:.1f} degrees off", turns->lastBody->GetGameObject().Name(),
                          degrees);
@@ -88,11 +140,12 @@ void Align(const Vrell_AlignToForce& c, const CompanionTally& tally, std::FILE* 
              EnumName(c._alignDirection()), turns != nullptr ? turns->count : 0, last);
 }
 
-void Pulse(const Vrell_Pulse& c, std::FILE* out) {
-  const Ref<Vrell> field = c.GetComponent<Vrell>();
+template <class C, class Kind>
+void Pulse(const C& c, std::FILE* out) {
+  const auto field = c.template GetComponent<typename C::FieldType>();
   if (field == nullptr) return;
   const auto& p = c._pulseProperties();
-  if (field->_shape() == Vrell::Shape::Box)
+  if (Kind::IsBox(*field))
     fmt::print(out, "  {}: pulse, box {}\n", c.GetGameObject().Name(), Vector(field->BoxSize()));
   else
     fmt::print(out, "  {}: pulse {:.3f}..{:.3f}, size {:.3f} ({})\n", c.GetGameObject().Name(),
@@ -100,12 +153,50 @@ void Pulse(const Vrell_Pulse& c, std::FILE* out) {
                c.PulsePositive() ? "growing" : "shrinking");
 }
 
-void SizeByRay(const Vrell_SizeByRaycast& c, std::FILE* out) {
-  const Ref<Vrell> field = c.GetComponent<Vrell>();
+template <class C, class Kind>
+void SizeByRay(const C& c, std::FILE* out) {
+  const auto field = c.template GetComponent<typename C::FieldType>();
   if (field == nullptr) return;
   fmt::print(out, "  {}: size by ray, size {:.3f}, hit {}\n", c.GetGameObject().Name(),
-             field->_shape() == Vrell::Shape::Box ? field->BoxSize().z : field->Size(),
+             Kind::IsBox(*field) ? AlongRay(field->BoxSize()) : field->Size(),
              Vector(c.HitPoint()));
+}
+
+// The companions of one field class, under `heading`.
+template <class Kind, class AlignKind>
+void SummarizeKind(const Scene& scene, const CompanionTally& tally, std::string_view heading,
+                   std::FILE* out) {
+  const auto noGravity = scene.FindObjectsOfType<NoGravityCompanion<Kind>>(true);
+  const auto align = scene.FindObjectsOfType<AlignToForceCompanion<AlignKind>>(true);
+  const auto pulse = scene.FindObjectsOfType<PulseCompanion<Kind>>(true);
+  const auto sizeByRay = scene.FindObjectsOfType<SizeByRaycastCompanion<Kind>>(true);
+  const auto enable = scene.FindObjectsOfType<EnableTriggerCompanion<Kind>>(true);
+  const auto hover = scene.FindObjectsOfType<HoverTriggerCompanion<Kind>>(true);
+  const std::size_t count = noGravity.size() + align.size() + pulse.size() + sizeByRay.size() +
+                            enable.size() + hover.size();
+  if (count == 0) return;
+  fmt::print(out, "{}: {}\n", heading, count);
+  for (const auto& c : noGravity)
+    NoGravity(*c, out);
+  for (const auto& c : align)
+    Align(*c, tally, out);
+  for (const auto& c : pulse)
+    Pulse<PulseCompanion<Kind>, Kind>(*c, out);
+  for (const auto& c : sizeByRay)
+    SizeByRay<SizeByRaycastCompanion<Kind>, Kind>(*c, out);
+  for (const auto& c : enable)
+    fmt::print(out, "  {}: enable trigger, {}\n", c->GetGameObject().Name(),
+               FieldState(c->Vrell()));
+  for (const auto& c : hover)
+    fmt::print(out, "  {}: hover trigger, {}\n", c->GetGameObject().Name(), FieldState(c->Vrell()));
+}
+
+template <class Map, class Field, class Body>
+void Count(Map& turns, Field& field, Body& rigid, Vec3f origin) {
+  auto& t = turns[Ref<Field>(field)];
+  ++t.count;
+  t.lastBody = Ref<Body>(rigid);
+  t.lastOrigin = origin;
 }
 
 }  // namespace
@@ -113,15 +204,17 @@ void SizeByRay(const Vrell_SizeByRaycast& c, std::FILE* out) {
 CompanionTally::CompanionTally() {
   Vrell_AlignToForce::OnApplyAlignToForceEvent.Subscribe(
       this, [this](Vrell& field, Rigidbody& rigid, Collider&, Vec3f origin) {
-        Turns& t = turns_[Ref<Vrell>(field)];
-        ++t.count;
-        t.lastBody = Ref<Rigidbody>(rigid);
-        t.lastOrigin = origin;
+        Count(turns_, field, rigid, origin);
+      });
+  Vrell_AlignToForce2D::OnApplyAlignToForceEvent.Subscribe(
+      this, [this](Vrell2D& field, Rigidbody2D& rigid, Collider2D&, Vec3f origin) {
+        Count(turns2D_, field, rigid, origin);
       });
 }
 
 CompanionTally::~CompanionTally() {
   Vrell_AlignToForce::OnApplyAlignToForceEvent.Unsubscribe(this);
+  Vrell_AlignToForce2D::OnApplyAlignToForceEvent.Unsubscribe(this);
 }
 
 const CompanionTally::Turns* CompanionTally::TurnsBy(const Vrell& field) const {
@@ -129,30 +222,14 @@ const CompanionTally::Turns* CompanionTally::TurnsBy(const Vrell& field) const {
   return it != turns_.end() ? &it->second : nullptr;
 }
 
+const CompanionTally::Turns2D* CompanionTally::TurnsBy(const Vrell2D& field) const {
+  const auto it = turns2D_.find(Ref<Vrell2D>(const_cast<Vrell2D&>(field)));
+  return it != turns2D_.end() ? &it->second : nullptr;
+}
+
 void SummarizeCompanions(const Scene& scene, const CompanionTally& tally, std::FILE* out) {
-  const auto noGravity = scene.FindObjectsOfType<Vrell_NoGravity>(true);
-  const auto align = scene.FindObjectsOfType<Vrell_AlignToForce>(true);
-  const auto pulse = scene.FindObjectsOfType<Vrell_Pulse>(true);
-  const auto sizeByRay = scene.FindObjectsOfType<Vrell_SizeByRaycast>(true);
-  const auto enable = scene.FindObjectsOfType<Vrell_EnableTrigger>(true);
-  const auto hover = scene.FindObjectsOfType<Vrell_HoverTrigger>(true);
-  const std::size_t count = noGravity.size() + align.size() + pulse.size() + sizeByRay.size() +
-                            enable.size() + hover.size();
-  if (count == 0) return;
-  fmt::print(out, "gravity companions: {}\n", count);
-  for (const auto& c : noGravity)
-    NoGravity(*c, out);
-  for (const auto& c : align)
-    Align(*c, tally, out);
-  for (const auto& c : pulse)
-    Pulse(*c, out);
-  for (const auto& c : sizeByRay)
-    SizeByRay(*c, out);
-  for (const auto& c : enable)
-    fmt::print(out, "  {}: enable trigger, {}\n", c->GetGameObject().Name(),
-               FieldState(c->Vrell()));
-  for (const auto& c : hover)
-    fmt::print(out, "  {}: hover trigger, {}\n", c->GetGameObject().Name(), FieldState(c->Vrell()));
+  SummarizeKind<CompanionKind3D, AlignKind3D>(scene, tally, "gravity companions", out);
+  SummarizeKind<CompanionKind2D, AlignKind2D>(scene, tally, "gravity companions (2D)", out);
 }
 
 }  // namespace orbitkit::player

@@ -1,11 +1,12 @@
 // The companions in scene files: their stored names, the field each requires added when the file
 // leaves it out, the optional filter records, references to driven fields, and errors that name
-// the offending item.
+// the offending item; the same for the 2D twins, whose settings differ in named places.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gravity/register.hpp"
+#include "gravity/vrell2d.hpp"
 #include "gravity/vrell_align_to_force.hpp"
 #include "gravity/vrell_enable_trigger.hpp"
 #include "gravity/vrell_hover_trigger.hpp"
@@ -158,6 +159,108 @@ TEST_F(CompanionSceneFileTest, BadCompanionSettingsAreReportedWithTheirPath) {
   for (const std::string& item :
        {at + "0].fields.timeEfected", at + "1].fields.alignDirection: unknown value \"Sideways\"",
         at + "2].fields.pulseProperties.minBoxSize", at + "3].fields.vrell",
+        at + "4].fields.vrell"})
+    EXPECT_NE(text.find(item), std::string::npos) << "missing: " << item << "\nin:\n" << text;
+}
+
+constexpr std::string_view kCompanions2D = R"json({"objects": [
+  {"name": "Plain", "components": [
+    {"type": "Vrellmoor.Vrell_NoGravity2D"},
+    {"type": "Vrellmoor.Vrell_AlignToForce2D"}
+  ]},
+  {"name": "Set", "components": [
+    {"type": "Vrellmoor.Vrell2D", "fields": {"shape2D": "Box"}},
+    {"type": "Vrellmoor.Vrell_NoGravity2D", "fields": {"enable": false, "timeEffected": 1.5,
+      "filterProperties": {"layerMaskFilter": 2}}},
+    {"type": "Vrellmoor.Vrell_AlignToForce2D", "fields": {"enable": false,
+      "alignDirection": "Right", "rotateSpeed": 2, "angularVelocityDamping": 0.5,
+      "useClosestColliderHeightOffset": true, "filterProperties": {"layerMaskFilter": 4}}},
+    {"type": "Vrellmoor.Vrell_Pulse2D", "fields": {"pulseProperties": {"pulse": false,
+      "speed": 2, "minSize": 0.5, "maxSize": 8, "minBoxSize": [1, 2], "maxBoxSize": [4, 5]}}},
+    {"type": "Vrellmoor.Vrell_SizeByRaycast2D", "fields": {"offsetRaycast": 0.5,
+      "maxVrellSize": 20, "dontSizeBoxSizeY": true, "hitPoint": [1, 2], "layerMask": 7}}
+  ]},
+  {"name": "Wire", "components": [
+    {"type": "Vrellmoor.Vrell_EnableTrigger2D", "fields": {"vrell": {"path": "Set"},
+      "tripValue": false, "maxTripDistance": 4, "layerMask": 2}},
+    {"type": "Vrellmoor.Vrell_HoverTrigger2D", "fields": {"vrell": {"path": "Set"},
+      "forcePower": 12, "hoverDistance": 2, "maxDistance": 6, "layerMask": 1}}
+  ]}
+]})json";
+
+TEST_F(CompanionSceneFileTest, Every2DCompanionIsReadByItsStoredNames) {
+  SceneBuild b = Build(kCompanions2D);
+  ASSERT_TRUE(b.Ok()) << orbitkit::ProblemsText(b.problems);
+  const Scene& s = *b.scene;
+
+  const GameObject& plain = *orbitkit::scene_json::FindByPath(s, "Plain");
+  EXPECT_EQ(plain.GetComponents<Vrell2D>().size(), 1u);
+  EXPECT_EQ(plain.GetComponent<Vrell>(), nullptr);
+  EXPECT_TRUE(On<Vrell_NoGravity2D>(s, "Plain")._filterProperties().has_value());
+  EXPECT_TRUE(On<Vrell_AlignToForce2D>(s, "Plain")._filterProperties().has_value());
+
+  Vrell2D& field = On<Vrell2D>(s, "Set");
+  EXPECT_EQ(field._shape2D(), Vrell2D::Shape2D::Box);
+  const auto& noGravity = On<Vrell_NoGravity2D>(s, "Set");
+  EXPECT_FALSE(noGravity.Enable());
+  EXPECT_EQ(noGravity.TimeEffected(), 1.5f);
+  EXPECT_EQ(noGravity._filterProperties()->_layerMaskFilter(), 2);
+
+  const auto& align = On<Vrell_AlignToForce2D>(s, "Set");
+  EXPECT_FALSE(align.Enable());
+  EXPECT_EQ(align._alignDirection(), Vrell_AlignToForce2D::AlignDirection::Right);
+  EXPECT_EQ(align.RotateSpeed(), 2.0f);
+  EXPECT_EQ(align.AngularVelocityDamping(), 0.5f);
+  EXPECT_TRUE(align.UseClosestColliderHeightOffset());
+  EXPECT_EQ(align._filterProperties()->_layerMaskFilter(), 4);
+
+  const auto& pulse = On<Vrell_Pulse2D>(s, "Set")._pulseProperties();
+  EXPECT_FALSE(pulse.Pulse());
+  EXPECT_EQ(pulse.Speed(), 2.0f);
+  EXPECT_EQ(pulse.MinBoxSize(), Vec2f(1, 2));
+  EXPECT_EQ(pulse.MaxBoxSize(), Vec2f(4, 5));
+
+  const auto& sizer = On<Vrell_SizeByRaycast2D>(s, "Set");
+  EXPECT_EQ(sizer.MaxVrellSize(), 20.0f);
+  EXPECT_FALSE(sizer.DontSizeBoxSizeX());
+  EXPECT_TRUE(sizer.DontSizeBoxSizeY());
+  EXPECT_EQ(sizer.HitPoint(), Vec2f(1, 2));
+  EXPECT_EQ(sizer._layerMask(), 7);
+
+  const auto& wire = On<Vrell_EnableTrigger2D>(s, "Wire");
+  EXPECT_EQ(wire.Vrell(), Ref<Vrell2D>(field));
+  EXPECT_FALSE(wire.TripValue());
+  EXPECT_EQ(wire.MaxTripDistance(), 4.0f);
+  const auto& hover = On<Vrell_HoverTrigger2D>(s, "Wire");
+  EXPECT_EQ(hover.Vrell(), Ref<Vrell2D>(field));
+  EXPECT_EQ(hover.HoverDistance(), 2.0f);
+  EXPECT_EQ(hover._layerMask(), 1);
+
+  const std::string saved = orbitkit::SaveScene(s);
+  SceneBuild again = Build(saved);
+  ASSERT_TRUE(again.Ok()) << orbitkit::ProblemsText(again.problems);
+  EXPECT_EQ(orbitkit::SaveScene(*again.scene), saved);
+}
+
+TEST_F(CompanionSceneFileTest, SettingsThe2DTwinsLackAreReportedWithTheirPath) {
+  constexpr std::string_view kBad = R"json({"objects": [
+    {"name": "Field", "components": [
+      {"type": "Vrellmoor.Vrell_AlignToForce2D", "fields": {"maxAngularVelocity": 7}},
+      {"type": "Vrellmoor.Vrell_AlignToForce2D", "fields": {"alignDirection": "Forward"}},
+      {"type": "Vrellmoor.Vrell_SizeByRaycast2D", "fields": {"dontSizeBoxSizeZ": true}},
+      {"type": "Vrellmoor.Vrell_Pulse2D", "fields": {"pulseProperties": {"maxBoxSize": [5, 5, 5]}}},
+      {"type": "Vrellmoor.Vrell_HoverTrigger2D", "fields": {"vrell": {"path": "Field3D"}}}
+    ]},
+    {"name": "Field3D", "components": [{"type": "Vrellmoor.Vrell"}]}
+  ]})json";
+  SceneBuild b = Build(kBad);
+  EXPECT_FALSE(b.Ok());
+  const std::string text = orbitkit::ProblemsText(b.problems);
+  const std::string at = "companions.json: objects[0].components[";
+  for (const std::string& item :
+       {at + "0].fields.maxAngularVelocity",
+        at + "1].fields.alignDirection: unknown value \"Forward\"",
+        at + "2].fields.dontSizeBoxSizeZ", at + "3].fields.pulseProperties.maxBoxSize",
         at + "4].fields.vrell"})
     EXPECT_NE(text.find(item), std::string::npos) << "missing: " << item << "\nin:\n" << text;
 }

@@ -1,5 +1,5 @@
 // The pulse companion: the field's size (or each half extent of its box) swings between its
-// bounds at a constant rate, resting one frame at each turn.
+// bounds at a constant rate, resting one frame at each turn; and its 2D twin, with two box axes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -101,6 +101,60 @@ TEST_F(PulseTest, SwitchingFromBoxToSphereLeavesTheBoxAndGoesOnWithTheSize) {
   engine.RunFrames(2, kFrame);
   ExpectNear(field.BoxSize(), box);
   EXPECT_EQ(field.Size(), 3.0f);  // 1 from the first frame, grown twice
+}
+
+// --- The 2D twin ------------------------------------------------------------------------------
+
+class Pulse2DTest : public testing::Companion2DTest {
+ protected:
+  static constexpr double kFrame = 0.1;
+  void Frame() { engine.RunFrames(1, kFrame); }
+};
+
+TEST_F(Pulse2DTest, ANewPulseHasItsDefaultsAndNeedsA2DField) {
+  GameObject& bare = Object("bare");
+  const Vrell_Pulse2D& p = bare.AddComponent<Vrell_Pulse2D>();
+  EXPECT_NE(bare.GetComponent<Vrell2D>(), nullptr);
+  const Vrell_Pulse2D::PulseProperties& pp = p._pulseProperties();
+  EXPECT_TRUE(pp.Pulse());
+  EXPECT_EQ(pp.Speed(), 10.0f);
+  EXPECT_EQ(pp.MinSize(), 1.0f);
+  EXPECT_EQ(pp.MaxSize(), 5.0f);
+  EXPECT_EQ(pp.MinBoxSize(), Vec2f(1.0f));
+  EXPECT_EQ(pp.MaxBoxSize(), Vec2f(5.0f));
+  EXPECT_FALSE(p.PulsePositive() || p.PulsePositiveBox(0) || p.PulsePositiveBox(1));
+}
+
+TEST_F(Pulse2DTest, TheBoxShapePulsesBothAxesOnTheirOwnAndTheOthersTheSize) {
+  struct Case {
+    Vrell2D::Shape2D shape;
+    std::vector<float> sizes;  // the field's size after each frame
+    std::vector<Vec2f> boxes;  // its box after each frame
+  };
+  const std::vector<float> swinging{2, 3, 4, 5, 6, 6, 5, 4};
+  const Case cases[] = {
+      {Vrell2D::Shape2D::Sphere, swinging, std::vector<Vec2f>(8, Vec2f(10, 3))},
+      {Vrell2D::Shape2D::Raycast, swinging, std::vector<Vec2f>(8, Vec2f(10, 3))},
+      // The x axis starts above its maximum: it rests a frame, then shrinks; y grows and turns.
+      {Vrell2D::Shape2D::Box,
+       std::vector<float>(8, 1.0f),
+       {{10, 4}, {9, 5}, {8, 6}, {7, 6}, {6, 5}, {5, 4}, {4, 3}, {3, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.shape));
+    Vrell2D& field = Field(Vec3f(0.0f), [&c](Vrell2D& v) {
+      v._shape2D(c.shape);
+      v.BoxSize(Vec2f(10, 3));
+    });
+    Companion<Vrell_Pulse2D>(field);
+    for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+      SCOPED_TRACE(i);
+      Frame();
+      EXPECT_EQ(field.Size(), c.sizes[i]);
+      ExpectNear(field.BoxSize(), c.boxes[i]);
+    }
+    ClearScene();
+  }
 }
 
 }  // namespace
