@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/scene.hpp"
+#include "platform/scene/transform.hpp"
 
 namespace Vrellmoor {
 
@@ -25,18 +26,37 @@ void KeepLineDisplay(orbitkit::Component& field, bool on, std::string_view name,
   }
 }
 
-orbitkit::LineRenderer* StyleLineDisplay(orbitkit::GameObject& line,
-                                         const DrawGravityProperties& draw,
-                                         orbitkit::RgbaColor color) {
-  orbitkit::LineRenderer* renderer = line.GetComponent<orbitkit::LineRenderer>().Get();
+orbitkit::LineRenderer* RestyleLineDisplay(const orbitkit::Ref<orbitkit::GameObject>& line,
+                                           const DrawGravityProperties& draw, bool enabled,
+                                           float power) {
+  orbitkit::GameObject* object = line.Get();
+  if (object == nullptr) return nullptr;
+  orbitkit::LineRenderer* renderer = object->GetComponent<orbitkit::LineRenderer>().Get();
   if (renderer == nullptr) return nullptr;
   renderer->StartWidth(draw.Thickness());
   renderer->EndWidth(draw.Thickness());
   renderer->NumCornerVertices(4);
   renderer->SharedMaterial(draw.GravityLineMaterial());
   // The renderer's own instance: fields sharing one material asset keep their own colours.
-  renderer->MaterialColor(color);
+  renderer->MaterialColor(FieldColorsFor(enabled, power).line);
   return renderer;
+}
+
+FieldAxes::FieldAxes(const orbitkit::Transform& field) {
+  const orbitkit::Quatf r = field.Rotation();
+  centre = field.Position();
+  up = r * Vec3f(0, 1, 0);
+  down = r * Vec3f(0, -1, 0);
+  left = r * Vec3f(-1, 0, 0);
+  right = r * Vec3f(1, 0, 0);
+  forward = r * Vec3f(0, 0, 1);
+  back = r * Vec3f(0, 0, -1);
+}
+
+void SetPositions(orbitkit::LineRenderer& line, std::span<const Vec3f> points) {
+  line.PositionCount(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i)
+    line.SetPosition(static_cast<int>(i), points[i]);
 }
 
 }  // namespace Vrellmoor

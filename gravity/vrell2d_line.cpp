@@ -1,24 +1,9 @@
-// The 2D line display: spokes out of the field's centre along its up, down, left and right axes,
-// one polyline in which each spoke goes out from the centre and back before the next one starts.
-#include <array>
-
+// The 2D line display: spokes out of the field's centre along its up, down, left and right axes.
 #include "gravity/line_display.hpp"
 #include "gravity/vrell2d.hpp"
 #include "platform/scene/transform.hpp"
 
 namespace Vrellmoor {
-
-namespace {
-
-// Sets the renderer's points to `points`, reusing its storage.
-template <std::size_t N>
-void SetPositions(orbitkit::LineRenderer& line, const std::array<Vec3f, N>& points) {
-  line.PositionCount(static_cast<int>(N));
-  for (std::size_t i = 0; i < N; ++i)
-    line.SetPosition(static_cast<int>(i), points[i]);
-}
-
-}  // namespace
 
 void Vrell2D::KeepLineDisplay() {
   Vrellmoor::KeepLineDisplay(*this, enable && drawGravityProperties.DrawGravityForce(),
@@ -26,31 +11,24 @@ void Vrell2D::KeepLineDisplay() {
 }
 
 void Vrell2D::DrawGravityForceLineRenderer() {
-  GameObject* lineObject = vrelmoorLine.Get();
-  if (lineObject == nullptr) return;
   orbitkit::LineRenderer* line =
-      StyleLineDisplay(*lineObject, drawGravityProperties, FieldColorsFor(enable, forcePower).line);
+      RestyleLineDisplay(vrelmoorLine, drawGravityProperties, enable, forcePower);
   if (line == nullptr) return;
-
-  const Transform& t = GetTransform();
-  const Vec3f p = t.Position();
-  const orbitkit::Quatf r = t.Rotation();
-  const Vec3f up = r * Vec3f(0, 1, 0), down = r * Vec3f(0, -1, 0);
-  const Vec3f left = r * Vec3f(-1, 0, 0), right = r * Vec3f(1, 0, 0);
+  const FieldAxes a(GetTransform());
+  const Vec3f& p = a.centre;
   const float s = size;
   const Vec2f b = boxSize;
   switch (shape2D) {
     case Shape2D::Sphere:
-      SetPositions(*line,
-                   std::array{p + up * s, p, p + down * s, p, p + left * s, p, p + right * s, p});
+      SetPositions(*line, Spokes(p, std::array{a.up * s, a.down * s, a.left * s, a.right * s}));
       break;
     case Shape2D::Raycast:
       // The 2D ray points along the right axis.
-      SetPositions(*line, std::array{p, p + right * s});
+      SetPositions(*line, std::array{p, p + a.right * s});
       break;
     case Shape2D::Box:
-      SetPositions(*line, std::array{p + up * b.y, p, p + down * b.y, p, p + left * b.x, p,
-                                     p + right * b.x, p});
+      SetPositions(*line,
+                   Spokes(p, std::array{a.up * b.y, a.down * b.y, a.left * b.x, a.right * b.x}));
       break;
     default:
       break;  // an unknown shape leaves the line as it was
