@@ -10,6 +10,44 @@
 
 namespace orbitkit::player {
 
+ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions& o, bool& haveScene,
+                            std::string& error) {
+  auto bad = [&](std::string why) {
+    error = std::move(why);
+    return ArgumentUse::Bad;
+  };
+  const bool takesValue =
+      arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--scenes";
+  if (takesValue) {
+    if (value == nullptr) return bad(fmt::format("{} needs a value", arg));
+    const std::string_view v = value;
+    if (arg == "--frames") {
+      const auto n = ParseNumber<int>(v);
+      if (!n || *n < 0)
+        return bad(fmt::format("--frames wants a whole number >= 0, not \"{}\"", v));
+      o.frames = *n;
+    } else if (arg == "--dt") {
+      const auto d = ParseNumber<double>(v);
+      if (!d || !(*d > 0.0) || *d > 10.0)
+        return bad(fmt::format("--dt wants seconds in (0, 10], not \"{}\"", v));
+      o.dt = *d;
+    } else if (arg == "--seed") {
+      const auto k = ParseNumber<std::uint32_t>(v);
+      if (!k) return bad(fmt::format("--seed wants a whole number 0..4294967295, not \"{}\"", v));
+      o.seed = *k;
+    } else {
+      if (v.empty()) return bad("--scenes wants a folder");
+      o.scenesFolder = std::string(v);
+    }
+    return ArgumentUse::TakenWithValue;
+  }
+  if (arg.starts_with("-")) return bad(fmt::format("unknown option \"{}\"", arg));
+  if (haveScene) return bad(fmt::format("one scene only (got \"{}\" and \"{}\")", o.scene, arg));
+  o.scene = std::string(arg);
+  haveScene = true;
+  return ArgumentUse::Taken;
+}
+
 void RegisterAllTypes() {
   RegisterPlatformTypes();
   Vrellmoor::RegisterGravityTypes();

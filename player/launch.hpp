@@ -3,6 +3,7 @@
 // command line names (a scene name looked up in the scenes folder, or a path ending in ".json").
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,24 @@ std::optional<T> ParseNumber(std::string_view text) {
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+// What both executables read from their command line.
+struct RunOptions {
+  std::string scene;          // a scene name, or a path ending in ".json"
+  std::optional<int> frames;  // frames to run (headless: 100 when not given)
+  double dt = 0.02;           // headless frame time in seconds
+  std::uint32_t seed = 0;
+  std::string scenesFolder = "scenes";
+};
+
+// How ReadRunArgument used an argument.
+enum class ArgumentUse { NotMine, Taken, TakenWithValue, Bad };
+
+// Reads one argument that both executables share: the scene, or --frames N, --dt S, --seed K,
+// --scenes DIR (`value` is the next argument, nullptr at the end). Any other option is Bad
+// ("unknown option"), so callers check their own options first. On Bad, `error` says why.
+ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions& options,
+                            bool& haveScene, std::string& error);
 
 // Registers every component and asset type that scene files may name: the platform's and the
 // system's own.

@@ -46,51 +46,34 @@ ParseResult ParseOptions(int argc, const char* const* argv, PlayerOptions& o, st
   };
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--width" ||
-                            arg == "--height" || arg == "--scenes" || arg == "--dt" ||
-                            arg == "--seed";
-    if (takesValue) {
-      if (i + 1 >= argc) return fail(fmt::format("{} needs a value", arg));
+    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      return ParseResult::Help;
+    } else if (arg == "--screenshot" || arg == "--width" || arg == "--height") {
+      if (next == nullptr) return fail(fmt::format("{} needs a value", arg));
       const std::string_view value = argv[++i];
-      if (arg == "--frames") {
-        const auto n = ParseNumber<int>(value);
-        if (!n || *n < 0)
-          return fail(fmt::format("--frames wants a whole number >= 0, not \"{}\"", value));
-        o.frames = *n;
-      } else if (arg == "--width" || arg == "--height") {
+      if (arg == "--screenshot") {
+        if (value.empty()) return fail("--screenshot wants a file");
+        o.screenshot = std::string(value);
+      } else {
         const auto n = ParseNumber<int>(value);
         if (!n || *n < 1 || *n > kMaxImageSide)
           return fail(
               fmt::format("{} wants pixels in 1..{}, not \"{}\"", arg, kMaxImageSide, value));
         (arg == "--width" ? o.width : o.height) = *n;
-      } else if (arg == "--dt") {
-        const auto d = ParseNumber<double>(value);
-        if (!d || !(*d > 0.0) || *d > 10.0)
-          return fail(fmt::format("--dt wants seconds in (0, 10], not \"{}\"", value));
-        o.dt = *d;
-      } else if (arg == "--seed") {
-        const auto k = ParseNumber<std::uint32_t>(value);
-        if (!k)
-          return fail(fmt::format("--seed wants a whole number 0..4294967295, not \"{}\"", value));
-        o.seed = *k;
-      } else if (arg == "--screenshot") {
-        if (value.empty()) return fail("--screenshot wants a file");
-        o.screenshot = std::string(value);
-      } else {
-        if (value.empty()) return fail("--scenes wants a folder");
-        o.scenesFolder = std::string(value);
       }
-    } else if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--help" || arg == "-h") {
-      return ParseResult::Help;
-    } else if (arg.starts_with("-")) {
-      return fail(fmt::format("unknown option \"{}\"", arg));
-    } else if (haveScene) {
-      return fail(fmt::format("one scene only (got \"{}\" and \"{}\")", o.scene, arg));
     } else {
-      o.scene = std::string(arg);
-      haveScene = true;
+      switch (ReadRunArgument(arg, next, o, haveScene, error)) {
+        case ArgumentUse::Bad:
+          return ParseResult::Error;
+        case ArgumentUse::TakenWithValue:
+          ++i;
+          break;
+        default:
+          break;
+      }
     }
   }
   if (!haveScene) return fail("which scene?");

@@ -22,18 +22,17 @@
 #include <string>
 #include <string_view>
 
+#include "player/launch.hpp"
+
 namespace orbitkit::player {
 
-struct PlayerOptions {
-  std::string scene;
-  std::optional<int> frames;  // headless: 100 when not given; in a window: until closed
-  double dt = 0.02;           // headless frame time in seconds
-  std::uint32_t seed = 0;
+// The shared options (frames: headless 100 when not given, in a window until closed) and the
+// player's own.
+struct PlayerOptions : RunOptions {
   bool headless = false;
   std::string screenshot;  // empty: none
   int width = 1280;
   int height = 720;
-  std::string scenesFolder = "scenes";
 };
 
 inline constexpr int kExitOk = 0;

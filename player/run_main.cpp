@@ -15,8 +15,8 @@
 #include <fmt/format.h>
 
 #include "platform/scene/engine.hpp"
-#include "player/launch.hpp"
 #include "player/companion_summary.hpp"
+#include "player/launch.hpp"
 #include "player/summary.hpp"
 
 namespace {
@@ -25,13 +25,7 @@ constexpr std::string_view kUsage =
     "usage: orbitkit-run <scene name | file.json> [--frames N] [--dt S] [--seed K] "
     "[--scenes DIR]\n";
 
-struct Options {
-  std::string scene;
-  int frames = 100;
-  double dt = 0.02;
-  std::uint32_t seed = 0;
-  std::string scenesFolder = "scenes";
-};
+using Options = orbitkit::player::RunOptions;
 
 // Nullopt (after printing why) for a bad command line.
 std::optional<Options> Parse(int argc, char** argv) {
@@ -43,40 +37,15 @@ std::optional<Options> Parse(int argc, char** argv) {
   };
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool option = arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--scenes";
-    if (option) {
-      if (i + 1 >= argc) return fail(fmt::format("{} needs a value", arg));
-      const std::string_view value = argv[++i];
-      if (arg == "--frames") {
-        const auto n = orbitkit::player::ParseNumber<int>(value);
-        if (!n || *n < 0)
-          return fail(fmt::format("--frames wants a whole number >= 0, not \"{}\"", value));
-        o.frames = *n;
-      } else if (arg == "--dt") {
-        const auto d = orbitkit::player::ParseNumber<double>(value);
-        if (!d || !(*d > 0.0) || *d > 10.0)
-          return fail(fmt::format("--dt wants seconds in (0, 10], not \"{}\"", value));
-        o.dt = *d;
-      } else if (arg == "--seed") {
-        const auto k = orbitkit::player::ParseNumber<std::uint32_t>(value);
-        if (!k)
-          return fail(fmt::format("--seed wants a whole number 0..4294967295, not \"{}\"", value));
-        o.seed = *k;
-      } else {
-        if (value.empty()) return fail("--scenes wants a folder");
-        o.scenesFolder = std::string(value);
-      }
-    } else if (arg == "--help" || arg == "-h") {
+    if (arg == "--help" || arg == "-h") {
       fmt::print(stdout, "{}", kUsage);
       std::exit(0);
-    } else if (arg.starts_with("-")) {
-      return fail(fmt::format("unknown option \"{}\"", arg));
-    } else if (haveScene) {
-      return fail(fmt::format("one scene only (got \"{}\" and \"{}\")", o.scene, arg));
-    } else {
-      o.scene = std::string(arg);
-      haveScene = true;
     }
+    std::string error;
+    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    const auto use = orbitkit::player::ReadRunArgument(arg, next, o, haveScene, error);
+    if (use == orbitkit::player::ArgumentUse::Bad) return fail(error);
+    if (use == orbitkit::player::ArgumentUse::TakenWithValue) ++i;
   }
   if (!haveScene) return fail("which scene?");
   return o;
@@ -93,7 +62,7 @@ int Run(const Options& options) {
     return 1;
   const std::int64_t before = engine.GetTime().FrameCount();
   player::CompanionTally tally;
-  engine.RunFrames(options.frames, options.dt);
+  engine.RunFrames(options.frames.value_or(100), options.dt);
   player::RunInfo run{static_cast<long long>(engine.GetTime().FrameCount() - before), options.dt};
   player::Summarize(engine.ActiveScene(), run, stdout);
   player::SummarizeCompanions(engine.ActiveScene(), tally, stdout);
