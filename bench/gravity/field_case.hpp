@@ -52,10 +52,10 @@ class FieldObject {
 };
 
 // Measures `step` (one field step, returning the results its query found) in the benchmark loop
-// and reports "ratio" (its time over `baseline`'s, the query and push over the same bodies,
-// timed just before), "allocs", "found" and "per_found". Two steps first: the marks of every
-// body found exist from then on, as in a running game. With `expected` given, a step that finds
-// another number of results fails the case.
+// and reports "allocs", "found", "per_found" and "ratio": its time over `baseline`'s, the query
+// and push over the same bodies (TimeRatio). Two steps first: the marks of every body found
+// exist from then on, as in a running game. With `expected` given, a step that finds another
+// number of results fails the case.
 template <class Step, class Baseline>
 void MeasureFieldStep(benchmark::State& state, Step&& step, Baseline&& baseline,
                       int expected = -1) {
@@ -65,14 +65,12 @@ void MeasureFieldStep(benchmark::State& state, Step&& step, Baseline&& baseline,
     state.SkipWithError("the field did not find exactly the bodies inside it");
     return;
   }
-  const double a = SecondsPerCall(baseline);
-  RatioTimer ratio;
   MeasureLoop(state, [&] {
     found = step();
     benchmark::DoNotOptimize(found);
   });
-  ratio.Report(state, a);
   FoundCounters(state, found);
+  state.counters["ratio"] = TimeRatio(baseline, [&] { benchmark::DoNotOptimize(step()); });
 }
 
 }  // namespace orbitkit::bench
