@@ -143,8 +143,28 @@ class TargetFilter {
 
   // True when `rigid`, found through `coll` (which may sit on a child of the body's object), is
   // to be acted on. The object, tag, bounds and layer tests use the body's object and physics
-  // position; the material test uses `coll`. Reads only; allocates nothing.
+  // position; the material test uses `coll`. Reads only; allocates nothing. A record without
+  // entries (the usual case, asked once per body and step) is only the mask test, inline.
   bool ValidateFilters(const BodyType& rigid, const ColliderType& coll) const {
+    if (gameObjectFilter.empty() && tagFilter.empty() && boundsFilter.empty() &&
+        physicMaterialFilter.empty())
+      return orbitkit::LayerInMask(layerMaskFilter, rigid.GetGameObject().Layer());
+    return ValidateEntries(rigid, coll);
+  }
+
+  static void Describe(orbitkit::TypeBuilder<TargetFilter>& t) {
+    t.Name(std::string(Traits::kFilterName));
+    t.Field("gameObjectFilter", &TargetFilter::gameObjectFilter);
+    t.Field("tagFilter", &TargetFilter::tagFilter);
+    t.Field("boundsFilter", &TargetFilter::boundsFilter);
+    t.Field("physicMaterialFilter", &TargetFilter::physicMaterialFilter);
+    t.Field("layerMaskFilter", &TargetFilter::layerMaskFilter);
+  }
+
+ private:
+  static bool Verdict(EffectType effect) { return effect == EffectType::Effect; }
+
+  bool ValidateEntries(const BodyType& rigid, const ColliderType& coll) const {
     const orbitkit::GameObject& object = rigid.GetGameObject();
     for (const GameObjectFilter& e : gameObjectFilter)
       if (e.gameObject.Get() == &object) return Verdict(e.effectType);
@@ -162,18 +182,6 @@ class TargetFilter {
       if (e.physicMaterial.Get() == material) return Verdict(e.effectType);
     return orbitkit::LayerInMask(layerMaskFilter, object.Layer());
   }
-
-  static void Describe(orbitkit::TypeBuilder<TargetFilter>& t) {
-    t.Name(std::string(Traits::kFilterName));
-    t.Field("gameObjectFilter", &TargetFilter::gameObjectFilter);
-    t.Field("tagFilter", &TargetFilter::tagFilter);
-    t.Field("boundsFilter", &TargetFilter::boundsFilter);
-    t.Field("physicMaterialFilter", &TargetFilter::physicMaterialFilter);
-    t.Field("layerMaskFilter", &TargetFilter::layerMaskFilter);
-  }
-
- private:
-  static bool Verdict(EffectType effect) { return effect == EffectType::Effect; }
 
   std::vector<GameObjectFilter> gameObjectFilter;
   std::vector<TagFilter> tagFilter;

@@ -21,6 +21,14 @@ std::size_t BufferLength(std::int32_t size) {
   return static_cast<std::size_t>(std::max<std::int32_t>(size, 0));
 }
 
+// The collider of a result: the overlaps give colliders, the casts hits that name one.
+const Ref<Collider>& ColliderOf(const Ref<Collider>& coll) {
+  return coll;
+}
+const Ref<Collider>& ColliderOf(const RayHit3D& hit) {
+  return hit.collider;
+}
+
 }  // namespace
 
 void Vrell::Describe(orbitkit::TypeBuilder<Vrell>& t) {
@@ -73,15 +81,13 @@ void Vrell::OnPhysicsStep() {
 }
 
 void Vrell::MakeMissingBuffers() {
-  if (!hasColliderList_) {
+  if (!colliderListState_.exists) {
     colliderList.assign(BufferLength(memoryProperties.ColliderBuffer()), nullptr);
-    hasColliderList_ = true;
-    colliderListFilled_ = 0;
+    colliderListState_ = {true, 0};
   }
-  if (!hasRaycastHitList_) {
+  if (!raycastHitListState_.exists) {
     raycastHitList.assign(BufferLength(memoryProperties.RaycastHitBuffer()), RayHit3D{});
-    hasRaycastHitList_ = true;
-    raycastHitListFilled_ = 0;
+    raycastHitListState_ = {true, 0};
   }
 }
 
@@ -91,11 +97,9 @@ void Vrell::MakeMissingBuffers() {
 void Vrell::CalculateAndEstimateForce() {
   RigidbodieCollectionClean();
 
-  Transform& own = GetTransform();
+  const Transform& own = GetTransform();
   const Vec3f p = own.Position();
   const orbitkit::Quatf r = own.Rotation();
-  const Vec3f forward = r * Vec3f(0.0f, 0.0f, 1.0f);
-  const Vec3f back = r * Vec3f(0.0f, 0.0f, -1.0f);
   const orbitkit::LayerBits mask = memoryProperties.ColliderLayerMask();
   constexpr auto kNoTriggers = QueryTriggerInteraction::Ignore;
   // A switch turned on after wake finds no buffers: they are made on first use.
@@ -103,128 +107,147 @@ void Vrell::CalculateAndEstimateForce() {
   if (nonAlloc) MakeMissingBuffers();
 
   // The shape picks one results array and its count; the other pair keeps its last count.
-  bool usesColliders = false;
-  std::int32_t* count = nullptr;
   switch (shape) {
     case Shape::Sphere:
-      usesColliders = true;
-      count = &colliderListCount;
-      *count = 0;
-      if (nonAlloc) {
-        *count = Physics::OverlapSphereNonAlloc(p, size, colliderList, mask, kNoTriggers);
-      } else {
-        colliderList = Physics::OverlapSphere(p, size, mask, kNoTriggers);
-        hasColliderList_ = true;
-        colliderListFilled_ = colliderList.size();
-        *count = static_cast<std::int32_t>(colliderList.size());
-      }
-      break;
+      Gather(
+          colliderList, colliderListState_, colliderListCount, nonAlloc,
+          [&](std::span<Ref<Collider>> out) {
+            return Physics::OverlapSphereNonAlloc(p, size, out, mask, kNoTriggers);
+          },
+          [&] { return Physics::OverlapSphere(p, size, mask, kNoTriggers); });
+      return JudgeResults(colliderList, colliderListCount);
     case Shape::Box:
-      usesColliders = true;
-      count = &colliderListCount;
-      *count = 0;
-      if (nonAlloc) {
-        *count = Physics::OverlapBoxNonAlloc(p, boxSize, colliderList, r, mask, kNoTriggers);
-      } else {
-        colliderList = Physics::OverlapBox(p, boxSize, r, mask, kNoTriggers);
-        hasColliderList_ = true;
-        colliderListFilled_ = colliderList.size();
-        *count = static_cast<std::int32_t>(colliderList.size());
-      }
-      break;
+      Gather(
+          colliderList, colliderListState_, colliderListCount, nonAlloc,
+          [&](std::span<Ref<Collider>> out) {
+            return Physics::OverlapBoxNonAlloc(p, boxSize, out, r, mask, kNoTriggers);
+          },
+          [&] { return Physics::OverlapBox(p, boxSize, r, mask, kNoTriggers); });
+      return JudgeResults(colliderList, colliderListCount);
     case Shape::Capsule: {
-      count = &raycastHitListCount;
-      *count = 0;
       // The capsule's end centres are one unit apart, behind the field; it is cast forward.
-      const Vec3f end = p + back;
+      const Vec3f end = p + r * Vec3f(0.0f, 0.0f, -1.0f);
       const Vec3f direction = p - end;
-      if (nonAlloc) {
-        *count = Physics::CapsuleCastNonAlloc(p, end, capsuleRadius, direction, raycastHitList,
-                                              size, mask, kNoTriggers);
-      } else {
-        raycastHitList =
-            Physics::CapsuleCastAll(p, end, capsuleRadius, direction, size, mask, kNoTriggers);
-        hasRaycastHitList_ = true;
-        raycastHitListFilled_ = raycastHitList.size();
-        *count = static_cast<std::int32_t>(raycastHitList.size());
-      }
-      break;
+      Gather(
+          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+          [&](std::span<RayHit3D> out) {
+            return Physics::CapsuleCastNonAlloc(p, end, capsuleRadius, direction, out, size, mask,
+                                                kNoTriggers);
+          },
+          [&] {
+            return Physics::CapsuleCastAll(p, end, capsuleRadius, direction, size, mask,
+                                           kNoTriggers);
+          });
+      return JudgeResults(raycastHitList, raycastHitListCount);
     }
-    case Shape::Raycast:
-      count = &raycastHitListCount;
-      *count = 0;
-      if (nonAlloc) {
-        *count = Physics::RaycastNonAlloc(p, forward, raycastHitList, size, mask, kNoTriggers);
-      } else {
-        raycastHitList = Physics::RaycastAll(p, forward, size, mask, kNoTriggers);
-        hasRaycastHitList_ = true;
-        raycastHitListFilled_ = raycastHitList.size();
-        *count = static_cast<std::int32_t>(raycastHitList.size());
-      }
-      break;
+    case Shape::Raycast: {
+      const Vec3f forward = r * Vec3f(0.0f, 0.0f, 1.0f);
+      Gather(
+          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+          [&](std::span<RayHit3D> out) {
+            return Physics::RaycastNonAlloc(p, forward, out, size, mask, kNoTriggers);
+          },
+          [&] { return Physics::RaycastAll(p, forward, size, mask, kNoTriggers); });
+      return JudgeResults(raycastHitList, raycastHitListCount);
+    }
     default:
       raycastHitListCount = 0;
       return;
   }
-  std::size_t& filled = usesColliders ? colliderListFilled_ : raycastHitListFilled_;
-  filled = std::max(filled, static_cast<std::size_t>(std::max<std::int32_t>(*count, 0)));
-  if (*count <= 0) return;
+}
 
+template <class Result, class Fill, class Allocate>
+void Vrell::Gather(std::vector<Result>& list, ResultsState& state, std::int32_t& count,
+                   bool nonAlloc, Fill&& fill, Allocate&& allocate) {
+  count = 0;
+  if (nonAlloc) {
+    count = fill(std::span<Result>(list));
+    state.filled = std::max(state.filled, static_cast<std::size_t>(std::max(count, 0)));
+  } else {
+    list = allocate();
+    state = {true, list.size()};
+    count = static_cast<std::int32_t>(list.size());
+  }
+}
+
+inline bool Vrell::Judged(const Ref<Rigidbody>& rigid) const {
+  if (!rigidbodyCollection) return false;
+  const bool* mark = rigidbodyCollection->find_value(rigid);
+  return mark != nullptr && *mark;
+}
+
+inline void Vrell::MarkJudged(const Ref<Rigidbody>& rigid) {
+  if (!rigidbodyCollection) rigidbodyCollection.emplace();
+  if (bool* mark = rigidbodyCollection->find_value(rigid))
+    *mark = true;
+  else
+    rigidbodyCollection->try_emplace(rigid, true);
+}
+
+template <class Result>
+void Vrell::JudgeResults(const std::vector<Result>& list, const std::int32_t& count) {
+  Transform& own = GetTransform();
   // The count is read again before each element; an index past the array (which a handler
   // could have replaced) ends the walk.
-  for (std::int32_t i = 0; i < *count; ++i) {
+  for (std::int32_t i = 0; i < count; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    const std::size_t length = usesColliders ? colliderList.size() : raycastHitList.size();
-    if (index >= length) break;
-    const Ref<Collider> collRef =
-        usesColliders ? colliderList[index] : raycastHitList[index].collider;
+    if (index >= list.size()) break;
+    const Ref<Collider> collRef = ColliderOf(list[index]);
     Collider* coll = collRef.Get();
     if (coll == nullptr || coll->IsTrigger()) continue;
     const Ref<Rigidbody> rigidRef = coll->AttachedRigidbody();
     Rigidbody* rigid = rigidRef.Get();
-    if (rigid == nullptr || !RigidbodieCollectionValidate(*rigid)) continue;
+    if (rigid == nullptr) continue;
+    // The body's mark, found once for the test and for marking it: unless code from outside
+    // the field ran in between (handlers, receivers), which may add entries and so move it.
+    bool* mark = rigidbodyCollection ? rigidbodyCollection->find_value(rigidRef) : nullptr;
+    if (mark != nullptr && *mark) continue;
+    bool outsideCodeRan = false;
     if (filterProperties.ValidateFilters(*rigid, *coll)) {
       ApplyForce(*rigid, own, *coll);
-      if (eventProperties.EnableEvents() && !OnApplyVrellEvent.Empty())
+      if (eventProperties.EnableEvents() && !OnApplyVrellEvent.Empty()) {
+        outsideCodeRan = true;
         OnApplyVrellEvent.Raise(*this, *rigidRef, *collRef);
-      if (eventProperties.EnableSendMessage())
+      }
+      if (eventProperties.EnableSendMessage()) {
+        outsideCodeRan = true;
         rigidRef->GetGameObject().SendMessage(kApplyMessage,
                                               orbitkit::Value(Ref<orbitkit::Object>(this)));
+      }
     }
-    RigidbodieCollectionUpdate(*rigidRef);
+    if (mark != nullptr && !outsideCodeRan)
+      *mark = true;
+    else
+      MarkJudged(rigidRef);
   }
 }
 
 void Vrell::RigidbodieCollectionClean() {
   if (!rigidbodyCollection) rigidbodyCollection.emplace();
   auto& marks = *rigidbodyCollection;
-  auto reset = [&marks](const Collider* coll) {
+  if (marks.empty()) return;
+  // A collider's attached body is a live body or the empty handle, which has no entry.
+  const auto reset = [&marks](const Ref<Collider>& ref) {
+    const Collider* coll = ref.Get();
     if (coll == nullptr) return;
-    const Ref<Rigidbody> rigid = coll->AttachedRigidbody();
-    if (rigid == nullptr) return;
-    const auto it = marks.find(rigid);
-    if (it != marks.end()) it->second = false;
+    if (bool* mark = marks.find_value(coll->AttachedRigidbody())) *mark = false;
   };
   // Over each array's whole length; entries no query has written since it was made are empty
   // and are not visited.
-  const std::size_t colliders = std::min(colliderListFilled_, colliderList.size());
+  const std::size_t colliders = std::min(colliderListState_.filled, colliderList.size());
   for (std::size_t i = 0; i < colliders; ++i)
-    reset(colliderList[i].Get());
-  const std::size_t hits = std::min(raycastHitListFilled_, raycastHitList.size());
+    reset(colliderList[i]);
+  const std::size_t hits = std::min(raycastHitListState_.filled, raycastHitList.size());
   for (std::size_t i = 0; i < hits; ++i)
-    reset(raycastHitList[i].collider.Get());
+    reset(raycastHitList[i].collider);
 }
 
 bool Vrell::RigidbodieCollectionValidate(Rigidbody& rigid) const {
-  if (!rigidbodyCollection) return true;
-  const auto it = rigidbodyCollection->find(Ref<Rigidbody>(rigid));
-  return it == rigidbodyCollection->end() || !it->second;
+  return !Judged(Ref<Rigidbody>(rigid));
 }
 
 void Vrell::RigidbodieCollectionUpdate(Rigidbody& rigid) {
-  if (!rigidbodyCollection) rigidbodyCollection.emplace();
-  const auto [it, added] = rigidbodyCollection->try_emplace(Ref<Rigidbody>(rigid), true);
-  if (!added) it->second = true;
+  MarkJudged(Ref<Rigidbody>(rigid));
 }
 
 }  // namespace Vrellmoor

@@ -23,6 +23,14 @@ Vec2f InPlane(const Vec3f& v) {
   return {v.x, v.y};
 }
 
+// The collider of a result: the circle gives colliders, the ray and the box hits that name one.
+const Ref<Collider2D>& ColliderOf(const Ref<Collider2D>& coll) {
+  return coll;
+}
+const Ref<Collider2D>& ColliderOf(const RayHit2D& hit) {
+  return hit.collider;
+}
+
 }  // namespace
 
 void Vrell2D::Describe(orbitkit::TypeBuilder<Vrell2D>& t) {
@@ -73,15 +81,13 @@ void Vrell2D::OnPhysicsStep() {
 }
 
 void Vrell2D::MakeMissingBuffers() {
-  if (!hasColliderList_) {
+  if (!colliderListState_.exists) {
     colliderList.assign(BufferLength(memoryProperties.ColliderBuffer()), nullptr);
-    hasColliderList_ = true;
-    colliderListFilled_ = 0;
+    colliderListState_ = {true, 0};
   }
-  if (!hasRaycastHitList_) {
+  if (!raycastHitListState_.exists) {
     raycastHitList.assign(BufferLength(memoryProperties.RaycastHitBuffer()), RayHit2D{});
-    hasRaycastHitList_ = true;
-    raycastHitListFilled_ = 0;
+    raycastHitListState_ = {true, 0};
   }
 }
 
@@ -91,7 +97,7 @@ void Vrell2D::MakeMissingBuffers() {
 void Vrell2D::CalculateAndEstimateForce() {
   RigidbodieCollectionClean();
 
-  Transform& own = GetTransform();
+  const Transform& own = GetTransform();
   const Vec2f p = InPlane(own.Position());
   const orbitkit::LayerBits mask = memoryProperties.ColliderLayerMask();
   // A switch turned on after wake finds no buffers: they are made on first use.
@@ -101,116 +107,136 @@ void Vrell2D::CalculateAndEstimateForce() {
   // The circle fills the collider list; the ray and the box fill the hit list. The other count
   // keeps its last value. The queries follow the world's trigger setting: the walk below leaves
   // triggers out, so the ones a query returns take up room in a buffer.
-  bool usesColliders = false;
-  std::int32_t* count = nullptr;
   switch (shape2D) {
     case Shape2D::Sphere:
-      usesColliders = true;
-      count = &colliderListCount;
-      *count = 0;
-      if (nonAlloc) {
-        *count = Physics2D::OverlapCircleNonAlloc(p, size, colliderList, mask);
-      } else {
-        colliderList = Physics2D::OverlapCircleAll(p, size, mask);
-        hasColliderList_ = true;
-        colliderListFilled_ = colliderList.size();
-        *count = static_cast<std::int32_t>(colliderList.size());
-      }
-      break;
+      Gather(
+          colliderList, colliderListState_, colliderListCount, nonAlloc,
+          [&](std::span<Ref<Collider2D>> out) {
+            return Physics2D::OverlapCircleNonAlloc(p, size, out, mask);
+          },
+          [&] { return Physics2D::OverlapCircleAll(p, size, mask); });
+      return JudgeResults(colliderList, colliderListCount);
     case Shape2D::Raycast: {
-      count = &raycastHitListCount;
-      *count = 0;
       const Vec2f right = InPlane(own.Right());
-      if (nonAlloc) {
-        *count = Physics2D::RaycastNonAlloc(p, right, raycastHitList, size, mask);
-      } else {
-        raycastHitList = Physics2D::RaycastAll(p, right, size, mask);
-        hasRaycastHitList_ = true;
-        raycastHitListFilled_ = raycastHitList.size();
-        *count = static_cast<std::int32_t>(raycastHitList.size());
-      }
-      break;
+      Gather(
+          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+          [&](std::span<RayHit2D> out) {
+            return Physics2D::RaycastNonAlloc(p, right, out, size, mask);
+          },
+          [&] { return Physics2D::RaycastAll(p, right, size, mask); });
+      return JudgeResults(raycastHitList, raycastHitListCount);
     }
     case Shape2D::Box: {
-      count = &raycastHitListCount;
-      *count = 0;
       // A cast that does not move: every collider the box overlaps where it stands.
       const Vec2f fullSize = 2.0f * boxSize;
       const float angle = own.EulerAngles().z;
       const Vec2f still{0.0f, 0.0f};
-      if (nonAlloc) {
-        *count = Physics2D::BoxCastNonAlloc(p, fullSize, angle, still, raycastHitList, 0.0f, mask);
-      } else {
-        raycastHitList = Physics2D::BoxCastAll(p, fullSize, angle, still, 0.0f, mask);
-        hasRaycastHitList_ = true;
-        raycastHitListFilled_ = raycastHitList.size();
-        *count = static_cast<std::int32_t>(raycastHitList.size());
-      }
-      break;
+      Gather(
+          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+          [&](std::span<RayHit2D> out) {
+            return Physics2D::BoxCastNonAlloc(p, fullSize, angle, still, out, 0.0f, mask);
+          },
+          [&] { return Physics2D::BoxCastAll(p, fullSize, angle, still, 0.0f, mask); });
+      return JudgeResults(raycastHitList, raycastHitListCount);
     }
     default:
       raycastHitListCount = 0;
       return;
   }
-  std::size_t& filled = usesColliders ? colliderListFilled_ : raycastHitListFilled_;
-  filled = std::max(filled, static_cast<std::size_t>(std::max<std::int32_t>(*count, 0)));
-  if (*count <= 0) return;
+}
 
+template <class Result, class Fill, class Allocate>
+void Vrell2D::Gather(std::vector<Result>& list, ResultsState& state, std::int32_t& count,
+                     bool nonAlloc, Fill&& fill, Allocate&& allocate) {
+  count = 0;
+  if (nonAlloc) {
+    count = fill(std::span<Result>(list));
+    state.filled = std::max(state.filled, static_cast<std::size_t>(std::max(count, 0)));
+  } else {
+    list = allocate();
+    state = {true, list.size()};
+    count = static_cast<std::int32_t>(list.size());
+  }
+}
+
+inline bool Vrell2D::Judged(const Ref<Rigidbody2D>& rigid) const {
+  if (!rigidbodyCollection) return false;
+  const bool* mark = rigidbodyCollection->find_value(rigid);
+  return mark != nullptr && *mark;
+}
+
+inline void Vrell2D::MarkJudged(const Ref<Rigidbody2D>& rigid) {
+  if (!rigidbodyCollection) rigidbodyCollection.emplace();
+  if (bool* mark = rigidbodyCollection->find_value(rigid))
+    *mark = true;
+  else
+    rigidbodyCollection->try_emplace(rigid, true);
+}
+
+template <class Result>
+void Vrell2D::JudgeResults(const std::vector<Result>& list, const std::int32_t& count) {
+  Transform& own = GetTransform();
   // The count is read again before each element; an index past the array (which a handler
   // could have replaced) ends the walk.
-  for (std::int32_t i = 0; i < *count; ++i) {
+  for (std::int32_t i = 0; i < count; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    const std::size_t length = usesColliders ? colliderList.size() : raycastHitList.size();
-    if (index >= length) break;
-    const Ref<Collider2D> collRef =
-        usesColliders ? colliderList[index] : raycastHitList[index].collider;
+    if (index >= list.size()) break;
+    const Ref<Collider2D> collRef = ColliderOf(list[index]);
     Collider2D* coll = collRef.Get();
     if (coll == nullptr || coll->IsTrigger()) continue;
     const Ref<Rigidbody2D> rigidRef = coll->AttachedRigidbody();
     Rigidbody2D* rigid = rigidRef.Get();
-    if (rigid == nullptr || !RigidbodieCollectionValidate(*rigid)) continue;
+    if (rigid == nullptr) continue;
+    // The body's mark, found once for the test and for marking it: unless code from outside
+    // the field ran in between (handlers, receivers), which may add entries and so move it.
+    bool* mark = rigidbodyCollection ? rigidbodyCollection->find_value(rigidRef) : nullptr;
+    if (mark != nullptr && *mark) continue;
+    bool outsideCodeRan = false;
     if (filterProperties.ValidateFilters(*rigid, *coll)) {
       ApplyForce(*rigid, own, *coll);
-      if (eventProperties.EnableEvents() && !OnApplyVrellEvent.Empty())
+      if (eventProperties.EnableEvents() && !OnApplyVrellEvent.Empty()) {
+        outsideCodeRan = true;
         OnApplyVrellEvent.Raise(*this, *rigidRef, *collRef);
-      if (eventProperties.EnableSendMessage())
+      }
+      if (eventProperties.EnableSendMessage()) {
+        outsideCodeRan = true;
         rigidRef->GetGameObject().SendMessage(kApplyMessage,
                                               orbitkit::Value(Ref<orbitkit::Object>(this)));
+      }
     }
-    RigidbodieCollectionUpdate(*rigidRef);
+    if (mark != nullptr && !outsideCodeRan)
+      *mark = true;
+    else
+      MarkJudged(rigidRef);
   }
 }
 
 void Vrell2D::RigidbodieCollectionClean() {
   if (!rigidbodyCollection) rigidbodyCollection.emplace();
   auto& marks = *rigidbodyCollection;
-  auto reset = [&marks](const Collider2D* coll) {
+  if (marks.empty()) return;
+  // A collider's attached body is a live body or the empty handle, which has no entry.
+  const auto reset = [&marks](const Ref<Collider2D>& ref) {
+    const Collider2D* coll = ref.Get();
     if (coll == nullptr) return;
-    const Ref<Rigidbody2D> rigid = coll->AttachedRigidbody();
-    if (rigid == nullptr) return;
-    const auto it = marks.find(rigid);
-    if (it != marks.end()) it->second = false;
+    if (bool* mark = marks.find_value(coll->AttachedRigidbody())) *mark = false;
   };
   // Over each array's whole length; entries no query has written since it was made are empty
   // and are not visited.
-  const std::size_t colliders = std::min(colliderListFilled_, colliderList.size());
+  const std::size_t colliders = std::min(colliderListState_.filled, colliderList.size());
   for (std::size_t i = 0; i < colliders; ++i)
-    reset(colliderList[i].Get());
-  const std::size_t hits = std::min(raycastHitListFilled_, raycastHitList.size());
+    reset(colliderList[i]);
+  const std::size_t hits = std::min(raycastHitListState_.filled, raycastHitList.size());
   for (std::size_t i = 0; i < hits; ++i)
-    reset(raycastHitList[i].collider.Get());
+    reset(raycastHitList[i].collider);
 }
 
 bool Vrell2D::RigidbodieCollectionValidate(Rigidbody2D& rigid) const {
-  if (!rigidbodyCollection) return true;
-  const auto it = rigidbodyCollection->find(Ref<Rigidbody2D>(rigid));
-  return it == rigidbodyCollection->end() || !it->second;
+  return !Judged(Ref<Rigidbody2D>(rigid));
 }
 
 void Vrell2D::RigidbodieCollectionUpdate(Rigidbody2D& rigid) {
-  if (!rigidbodyCollection) rigidbodyCollection.emplace();
-  const auto [it, added] = rigidbodyCollection->try_emplace(Ref<Rigidbody2D>(rigid), true);
-  if (!added) it->second = true;
+  MarkJudged(Ref<Rigidbody2D>(rigid));
 }
 
 }  // namespace Vrellmoor

@@ -33,8 +33,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "gravity/field_records.hpp"
@@ -42,6 +42,7 @@
 #include "platform/physics2d/physics2d_types.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/ref_map.hpp"
 #include "platform/scene/static_event.hpp"
 
 namespace Vrellmoor {
@@ -157,9 +158,10 @@ class Vrell2D final : public orbitkit::Behaviour {
   std::vector<Ref<Collider2D>> colliderList;
   // Results of the ray and box queries, likewise.
   std::vector<RayHit2D> raycastHitList;
-  // Bodies already judged in the current step (true), made by the first step. Entries are never
-  // removed; the clean at the start of each step sets them back to false.
-  std::optional<std::unordered_map<Ref<Rigidbody2D>, bool>> rigidbodyCollection;
+  // Bodies already judged in the current step (true), made by the first step: a hash map keyed
+  // by body identity (a flat one, for the per-hit lookups). Entries are never removed; the clean
+  // at the start of each step sets them back to false.
+  std::optional<orbitkit::RefMap<Rigidbody2D, bool>> rigidbodyCollection;
   RgbaColor DebugGravityLineColorA;  // gizmo line colour
   RgbaColor DebugGravityLineColorB;  // gizmo fill colour
 
@@ -242,8 +244,28 @@ class Vrell2D final : public orbitkit::Behaviour {
   // The value both angular laws aim for: -(power + kw·w·dt).
   float AngularTarget(const Rigidbody2D& rigid) const;
   void AddCounterGravity(Rigidbody2D& rigid) const;
+  // Whether a results array exists yet (made at wake, on first buffer-filling use, or by an
+  // allocating query; a missing array is not the same as an empty buffer), and how many of its
+  // leading entries a query has written since it was made: the rest are still empty, so the
+  // clean need not visit them.
+  struct ResultsState {
+    bool exists = false;
+    std::size_t filled = 0;
+  };
+
   // Makes the buffers that wake made, or would have made (see OnWake).
   void MakeMissingBuffers();
+  // Step 2 for one shape: sets `count` to 0, runs the buffer-filling form `fill(buffer)` or the
+  // allocating form `allocate()` into `list`, and stores the number of results in `count`.
+  template <class Result, class Fill, class Allocate>
+  void Gather(std::vector<Result>& list, ResultsState& state, std::int32_t& count, bool nonAlloc,
+              Fill&& fill, Allocate&& allocate);
+  // Step 4: judges the first `count` results of `list` in order (both read again per element).
+  template <class Result>
+  void JudgeResults(const std::vector<Result>& list, const std::int32_t& count);
+  // The marks: whether `rigid` has a true entry; gives it one.
+  bool Judged(const Ref<Rigidbody2D>& rigid) const;
+  void MarkJudged(const Ref<Rigidbody2D>& rigid);
   void KeepLineDisplay();
 
   bool enable = true;
@@ -268,14 +290,8 @@ class Vrell2D final : public orbitkit::Behaviour {
   std::int32_t colliderListCount = 0;
   std::int32_t raycastHitListCount = 0;
 
-  // Whether each results array exists yet (made at wake, on first buffer-filling use, or by an
-  // allocating query); a missing array is not the same as an empty buffer.
-  bool hasColliderList_ = false;
-  bool hasRaycastHitList_ = false;
-  // How many leading entries of each array a query has written since the array was made; the
-  // rest are still empty, so the clean need not visit them.
-  std::size_t colliderListFilled_ = 0;
-  std::size_t raycastHitListFilled_ = 0;
+  ResultsState colliderListState_;
+  ResultsState raycastHitListState_;
 };
 
 }  // namespace Vrellmoor

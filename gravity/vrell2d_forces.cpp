@@ -36,6 +36,12 @@ float StepDelta() {
   return orbitkit::Time::Get().DeltaTime();
 }
 
+// The damping term kv·v. A damping of 0 (the default) subtracts nothing, so the velocity is
+// then not read: the step saves a call per body.
+Vec2f LinearDamping(float kv, const Rigidbody2D& rigid) {
+  return kv != 0.0f ? kv * rigid.Velocity() : Vec2f(0.0f);
+}
+
 }  // namespace
 
 Vec3f Vrell2D::ForceOrigin(const Transform& trans, const Collider2D& coll,
@@ -57,7 +63,8 @@ Vec3f Vrell2D::ForceOrigin(const Transform& trans, const Collider2D& coll,
   return GetVectorHeightOffset(cp, p, heightOffset);
 }
 
-void Vrell2D::ApplyForce(Rigidbody2D& rigid, Transform& trans, Collider2D& coll) {
+// The law runs inline here: this runs once per body and step.
+[[gnu::flatten]] void Vrell2D::ApplyForce(Rigidbody2D& rigid, Transform& trans, Collider2D& coll) {
   const Vec3f origin = ForceOrigin(trans, coll, forcePositionProperties.HeightOffset());
 
   switch (forceType2D) {
@@ -96,7 +103,8 @@ Vec2f Vrell2D::Direction(const Rigidbody2D& rigid, Vec3f origin, const Transform
 
 float Vrell2D::AngularTarget(const Rigidbody2D& rigid) const {
   // The damping is added to the power before the sign flips, so it always opposes the spin.
-  return -(forcePower + angularVelocityDamping * rigid.AngularVelocity() * StepDelta());
+  const float kw = angularVelocityDamping;
+  return -(forcePower + (kw != 0.0f ? kw * rigid.AngularVelocity() * StepDelta() : 0.0f));
 }
 
 void Vrell2D::AddCounterGravity(Rigidbody2D& rigid) const {
@@ -110,12 +118,12 @@ void Vrell2D::AddCounterGravity(Rigidbody2D& rigid) const {
 }
 
 void Vrell2D::ApplyVrellForceAtPosition(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  const Vec2f force = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
   rigid.AddForceAtPosition(force, {transPos.x, transPos.y}, forceMode2D);
 }
 
 void Vrell2D::ApplyVrellForce(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  const Vec2f force = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
   rigid.AddForce(force, forceMode2D);
 }
 
@@ -143,12 +151,12 @@ void Vrell2D::ApplyVrellGravitationalAttraction(Rigidbody2D& rigid, Vec3f transP
   // A body exactly at the origin gives 0/0; unlike the 3D law the test comes before the
   // damping, so such a body still gets the damping force.
   if (std::isnan(g.x) && std::isnan(g.y) && std::isnan(g.z)) g = Vec3f(0.0f);
-  const Vec2f v = rigid.Velocity();
-  rigid.AddForce({g.x - velocityDamping * v.x, g.y - velocityDamping * v.y}, forceMode2D);
+  const Vec2f damping = LinearDamping(velocityDamping, rigid);
+  rigid.AddForce({g.x - damping.x, g.y - damping.y}, forceMode2D);
 }
 
 void Vrell2D::ApplyVrellVelocity(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  Vec2f target = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  Vec2f target = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
   if (lerpVelocity) {
     const float t = orbitkit::Clamp01(StepDelta());
     const Vec2f current = rigid.Velocity();

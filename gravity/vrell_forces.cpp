@@ -29,6 +29,15 @@ bool IsFinite(const Vec3f& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// The damping terms kv·v and kw·w. A damping of 0 (the default) subtracts nothing, so the
+// velocity is then not read: the step saves a call per body.
+Vec3f LinearDamping(float kv, const Rigidbody& rigid) {
+  return kv != 0.0f ? kv * rigid.Velocity() : Vec3f(0.0f);
+}
+Vec3f AngularDamping(float kw, const Rigidbody& rigid) {
+  return kw != 0.0f ? kw * rigid.AngularVelocity() : Vec3f(0.0f);
+}
+
 }  // namespace
 
 Vec3f Vrell::ForceOrigin(const Rigidbody& rigid, const Transform& trans, Collider& coll,
@@ -36,6 +45,12 @@ Vec3f Vrell::ForceOrigin(const Rigidbody& rigid, const Transform& trans, Collide
   const ForcePositionProperties& fp = forcePositionProperties;
   if (fp.ForcePosition() != ForcePosition::ClosestCollider || fp.ClosestColliders().empty())
     return trans.Position();
+  return ClosestColliderOrigin(rigid, trans, coll, heightOffset);
+}
+
+Vec3f Vrell::ClosestColliderOrigin(const Rigidbody& rigid, const Transform& trans, Collider& coll,
+                                   float heightOffset) const {
+  const ForcePositionProperties& fp = forcePositionProperties;
   // When no listed collider is usable the nearest point is the infinite point; the origin
   // then stays at the field rather than becoming a point no force can come from.
   if (fp.UseEffectedClosestPoint()) {
@@ -52,7 +67,8 @@ Vec3f Vrell::ForceOrigin(const Rigidbody& rigid, const Transform& trans, Collide
   return GetVectorHeightOffset(cp, b, heightOffset);
 }
 
-void Vrell::ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll) {
+// The law runs inline here: this runs once per body and step.
+[[gnu::flatten]] void Vrell::ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll) {
   const Vec3f origin = ForceOrigin(rigid, trans, coll, forcePositionProperties.HeightOffset());
 
   switch (forceType) {
@@ -95,19 +111,19 @@ void Vrell::AddCounterGravity(Rigidbody& rigid) const {
 }
 
 void Vrell::ApplyVrellForceAtPosition(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  const Vec3f force = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
   rigid.AddForceAtPosition(force, transPos, forceMode);
 }
 
 void Vrell::ApplyVrellForce(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  const Vec3f force = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
   rigid.AddForce(force, forceMode);
 }
 
 void Vrell::ApplyVrellTorque(Rigidbody& rigid, Vec3f /*transPos*/, Transform& trans) {
-  const Vec3f w = rigid.AngularVelocity();
+  const Vec3f damping = AngularDamping(angularVelocityDamping, rigid);  // w before the limit
   rigid.MaxAngularVelocity(forceTypeProperties.TorqueMaxAngularVelocity());
-  rigid.AddTorque(trans.Right() * forcePower - angularVelocityDamping * w, forceMode);
+  rigid.AddTorque(trans.Right() * forcePower - damping, forceMode);
 }
 
 void Vrell::ApplyVrellExplosionForce(Rigidbody& rigid, Vec3f transPos, Transform& /*trans*/) {
@@ -129,14 +145,14 @@ void Vrell::ApplyVrellGravitationalAttraction(Rigidbody& rigid, Vec3f transPos, 
     const Vec3f d2 = rigid.Position() - transPos;
     g = n * m * forcePower / glm::dot(d2, d2);
   }
-  g = g - velocityDamping * rigid.Velocity();
+  g = g - LinearDamping(velocityDamping, rigid);
   // A body exactly at the origin gives 0/0: no force at all, the damping term included.
   if (std::isnan(g.x) && std::isnan(g.y) && std::isnan(g.z)) g = Vec3f(0.0f);
   rigid.AddForce(g, forceMode);
 }
 
 void Vrell::ApplyVrellVelocity(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  Vec3f target = Direction(rigid, transPos, trans) - velocityDamping * rigid.Velocity();
+  Vec3f target = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
   if (lerpVelocity) {
     const float t = orbitkit::Clamp01(orbitkit::Time::Get().DeltaTime());
     const Vec3f current = rigid.Velocity();
@@ -146,7 +162,7 @@ void Vrell::ApplyVrellVelocity(Rigidbody& rigid, Vec3f transPos, Transform& tran
 }
 
 void Vrell::ApplyVrellAngularVelocity(Rigidbody& rigid, Vec3f /*transPos*/, Transform& trans) {
-  Vec3f target = trans.Right() * forcePower - angularVelocityDamping * rigid.AngularVelocity();
+  Vec3f target = trans.Right() * forcePower - AngularDamping(angularVelocityDamping, rigid);
   rigid.MaxAngularVelocity(forceTypeProperties.TorqueMaxAngularVelocity());
   if (lerpVelocity) {
     const float t = orbitkit::Clamp01(orbitkit::Time::Get().DeltaTime());

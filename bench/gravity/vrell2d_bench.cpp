@@ -1,89 +1,111 @@
-// One 2D gravity field's step over a world of 2,000 bodies, with heap allocations counted per
-// step: the buffer-filling form must make none once warmed up.
+// One 2D gravity field's physics step on the shared 2D scenes, beside the platform work it
+// cannot avoid (the same query and one push per body, bench/support/baselines.hpp): the field at
+// the origin with the default law (ForceAtPosition, power 10, mode Force), events on and no
+// handler unless the case says otherwise.
 #include <benchmark/benchmark.h>
 
-#include "allocations.hpp"
-#include "gravity/vrell2d.hpp"
-#include "platform/physics2d/circle_collider2d.hpp"
-#include "platform/physics2d/physics2d.hpp"
-#include "platform/physics2d/rigidbody2d.hpp"
-#include "platform/scene/engine.hpp"
+#include <vector>
 
-namespace Vrellmoor {
+#include "bench/gravity/field_case.hpp"
+#include "bench/support/scenes.hpp"
+#include "bench/support/series.hpp"
+#include "gravity/vrell2d.hpp"
+#include "platform/physics2d/collider2d.hpp"
+
+namespace orbitkit::bench {
 namespace {
 
-using orbitkit::Engine;
+using Vrellmoor::Vrell2D;
 using Shape = Vrell2D::Shape2D;
 
-// 2,000 resting circles on a 50 x 40 grid, 1 m apart, and a field in their middle.
-struct FieldWorld2D {
-  Engine engine;
-  Vrell2D* field = nullptr;
-  explicit FieldWorld2D(Shape shape, bool nonAlloc) {
-    orbitkit::Scene& scene = engine.ActiveScene();
-    orbitkit::Physics2D::Gravity(Vec2f(0.0f));
-    for (int x = 0; x < 50; ++x)
-      for (int y = 0; y < 40; ++y) {
-        GameObject& o = scene.CreateGameObject("ball");
-        o.GetTransform().Position(Vec3f(static_cast<float>(x), static_cast<float>(y), 0.0f));
-        o.AddComponent<orbitkit::CircleCollider2D>().Radius(0.3f);
-        o.AddComponent<Rigidbody2D>();
-      }
-    GameObject& f = scene.CreateGameObject("field");
-    f.SetActive(false);
-    f.GetTransform().Position(Vec3f(12.0f, 20.0f, 0.0f));  // on a row of the grid
-    f.GetTransform().EulerAngles(Vec3f(0.0f, 0.0f, 10.0f));
-    field = &f.AddComponent<Vrell2D>();
-    field->_shape2D(shape);
-    field->Size(shape == Shape::Sphere ? 6.0f : 25.0f);
-    field->BoxSize(Vec2f(5.0f, 4.0f));
-    field->ForcePower(0.0f);  // the grid stays as it is
-    field->_memoryProperties().NonAllocPhysics(nonAlloc);
-    field->_memoryProperties().ColliderBuffer(512);
-    field->_memoryProperties().RaycastHitBuffer(512);
-    f.SetActive(true);
-    engine.RunFrames(2, 0.02);  // warm up: the marks map holds every body met
-  }
-};
+PlatformScene2D& SceneFor(const benchmark::State& state) {
+  return Shared<PlatformScene2D>(static_cast<int>(state.range(0)),
+                                 static_cast<int>(state.range(1)));
+}
 
-void Run(benchmark::State& state, FieldWorld2D& world) {
-  Vrell2D& field = *world.field;
+// The box of the box cases: the square inscribed in the query circle, turned by 30 degrees.
+constexpr float kBoxAngle = 30.0f;
+Vec2f BoxFullSize(const Layout2D& layout) {
+  return Vec2f(layout.queryRadius * 1.41421356f);
+}
+
+int Step(Vrell2D& field) {
   field.CalculateAndEstimateForce();
-  const long start = gravity_bench::CountedAllocations();
-  for (auto _ : state)
-    field.CalculateAndEstimateForce();
-  state.counters["allocs_per_step"] =
-      static_cast<double>(gravity_bench::CountedAllocations() - start) /
-      static_cast<double>(state.iterations());
-  state.counters["found"] =
-      field._shape2D() == Shape::Sphere ? field.ColliderListCount() : field.RaycastHitListCount();
+  return field._shape2D() == Shape::Sphere ? field.ColliderListCount()
+                                           : field.RaycastHitListCount();
 }
 
-void BM_Field2DStepNonAlloc(benchmark::State& state) {
-  FieldWorld2D world(static_cast<Shape>(state.range(0)), true);
-  Run(state, world);
+// A field of `shape` reaching as far as the scene's query circle.
+FieldObject<Vrell2D> MakeField(PlatformScene2D& s, Shape shape, bool nonAlloc) {
+  return FieldObject<Vrell2D>(s.GetScene(), s.layout.positions.size(), nonAlloc,
+                              [&](Vrell2D& field, GameObject& object) {
+                                field._shape2D(shape);
+                                field.Size(s.layout.queryRadius);
+                                field.BoxSize(0.5f * BoxFullSize(s.layout));
+                                if (shape == Shape::Box)
+                                  object.GetTransform().EulerAngles(Vec3f(0.0f, 0.0f, kBoxAngle));
+                              });
 }
-BENCHMARK(BM_Field2DStepNonAlloc)->ArgName("shape")->DenseRange(0, 2);
 
-void BM_Field2DStepAllocating(benchmark::State& state) {
-  FieldWorld2D world(static_cast<Shape>(state.range(0)), false);
-  Run(state, world);
+void BM_Vrell2D_Circle(benchmark::State& state) {
+  PlatformScene2D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Sphere, true);
+  std::vector<Ref<Collider2D>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { CircleAndPush2D(r, buffer); },
+      s.layout.inside);
 }
-BENCHMARK(BM_Field2DStepAllocating)->ArgName("shape")->DenseRange(0, 2);
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Vrell2D_Circle);
 
-// With a listener on the static event and the message switched on.
-void BM_Field2DStepNotifying(benchmark::State& state) {
-  FieldWorld2D world(Shape::Sphere, true);
-  world.field->_eventProperties().EnableSendMessage(true);
+// The allocating form, against the allocating query.
+void BM_Vrell2D_CircleAlloc(benchmark::State& state) {
+  PlatformScene2D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Sphere, false);
+  const float r = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { CircleAndPushAlloc2D(r); }, s.layout.inside);
+}
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Vrell2D_CircleAlloc);
+
+void BM_Vrell2D_Ray(benchmark::State& state) {
+  PlatformScene2D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Raycast, true);
+  std::vector<RayHit2D> buffer(s.layout.positions.size());
+  const float length = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { RayAndPush2D(length, buffer); });
+}
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Vrell2D_Ray);
+
+void BM_Vrell2D_Box(benchmark::State& state) {
+  PlatformScene2D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Box, true);
+  std::vector<RayHit2D> buffer(s.layout.positions.size());
+  const Vec2f size = BoxFullSize(s.layout);
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { BoxAndPush2D(size, kBoxAngle, buffer); });
+}
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Vrell2D_Box);
+
+// With a handler on the static event and the message switched on (no body has a receiver).
+void BM_Vrell2D_CircleNotifying(benchmark::State& state) {
+  PlatformScene2D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Sphere, true);
+  field.Get()._eventProperties().EnableSendMessage(true);
   int key = 0;
   long heard = 0;
   Vrell2D::OnApplyVrellEvent.Subscribe(&key,
                                        [&heard](Vrell2D&, Rigidbody2D&, Collider2D&) { ++heard; });
-  Run(state, world);
+  std::vector<Ref<Collider2D>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { CircleAndPush2D(r, buffer); },
+      s.layout.inside);
   Vrell2D::OnApplyVrellEvent.Unsubscribe(&key);
   benchmark::DoNotOptimize(heard);
 }
-BENCHMARK(BM_Field2DStepNotifying);
+ORBITKIT_BENCH_CASE(kPlatform2D, BM_Vrell2D_CircleNotifying);
 
 }  // namespace
-}  // namespace Vrellmoor
+}  // namespace orbitkit::bench

@@ -1,132 +1,140 @@
-// One gravity field's step over a world of 2,000 bodies, with heap allocations counted per step:
-// the buffer-filling form must make none once warmed up.
+// One 3D gravity field's physics step on the shared scenes, beside the platform work it cannot
+// avoid (the same query and one push per body, bench/support/baselines.hpp): the field at the
+// origin with the default law (ForceAtPosition, power 10, mode Force), events on and no handler
+// unless the case says otherwise.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cmath>
+#include <vector>
 
-#include "allocations.hpp"
+#include "bench/gravity/field_case.hpp"
+#include "bench/support/scenes.hpp"
+#include "bench/support/series.hpp"
 #include "gravity/vrell.hpp"
 #include "gravity/vrell_align_to_force.hpp"
 #include "gravity/vrell_no_gravity.hpp"
 #include "platform/physics3d/collider.hpp"
-#include "platform/physics3d/physics.hpp"
-#include "platform/physics3d/rigidbody.hpp"
-#include "platform/scene/engine.hpp"
 
-// (GCC takes the replaced pair for a mismatch once it inlines them.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-namespace gravity_bench {
-long CountedAllocations() {
-  return gAllocations.load();
-}
-}  // namespace gravity_bench
-
-namespace Vrellmoor {
+namespace orbitkit::bench {
 namespace {
 
-using orbitkit::Engine;
-using orbitkit::GameObject;
+using Vrellmoor::Vrell;
+using Shape = Vrell::Shape;
 
-// 2,000 resting spheres on a 20 x 10 x 10 grid, 2 m apart, and a field in their middle.
-struct FieldWorld {
-  Engine engine;
-  Vrell* field = nullptr;
-  explicit FieldWorld(Vrell::Shape shape, bool nonAlloc) {
-    orbitkit::Scene& scene = engine.ActiveScene();
-    orbitkit::Physics::Gravity(Vec3f(0.0f));
-    for (int x = 0; x < 20; ++x)
-      for (int y = 0; y < 10; ++y)
-        for (int z = 0; z < 10; ++z) {
-          GameObject& o = scene.CreateGameObject("ball");
-          o.GetTransform().Position(Vec3f(x * 2.0f, y * 2.0f, z * 2.0f));
-          o.AddComponent<orbitkit::SphereCollider>();
-          o.AddComponent<orbitkit::Rigidbody>().UseGravity(false);
-        }
-    GameObject& f = scene.CreateGameObject("field");
-    f.SetActive(false);
-    f.GetTransform().Position(Vec3f(19, 8, 8));     // on a row of the grid
-    f.GetTransform().EulerAngles(Vec3f(0, 90, 0));  // casts run along the grid's long side
-    field = &f.AddComponent<Vrell>();
-    field->_shape(shape);
-    field->Size(shape == Vrell::Shape::Sphere || shape == Vrell::Shape::Box ? 6.0f : 18.0f);
-    field->BoxSize(Vec3f(4.0f));
-    field->CapsuleRadius(1.0f);
-    field->_memoryProperties().NonAllocPhysics(nonAlloc);
-    field->_memoryProperties().ColliderBuffer(2048);
-    field->_memoryProperties().RaycastHitBuffer(256);
-    f.SetActive(true);
-    engine.RunFrames(2, 0.02);  // warm up: the marks map holds every body met
-  }
-};
+PlatformScene3D& SceneFor(const benchmark::State& state) {
+  return Shared<PlatformScene3D>(static_cast<int>(state.range(0)),
+                                 static_cast<int>(state.range(1)));
+}
 
-void Run(benchmark::State& state, FieldWorld& world) {
-  Vrell& field = *world.field;
+// The box of the box cases: the cube inscribed in the query sphere, turned.
+Vec3f BoxHalfExtents(const Layout3D& layout) {
+  return Vec3f(layout.queryRadius / std::sqrt(3.0f));
+}
+Quatf BoxTurn() {
+  return glm::angleAxis(glm::radians(30.0f), glm::normalize(Vec3f(1.0f, 1.0f, 0.0f)));
+}
+
+int Step(Vrell& field) {
   field.CalculateAndEstimateForce();
-  const long start = gAllocations.load();
-  for (auto _ : state)
-    field.CalculateAndEstimateForce();
-  state.counters["allocs_per_step"] =
-      static_cast<double>(gAllocations.load() - start) / static_cast<double>(state.iterations());
-  const bool overlap =
-      field._shape() == Vrell::Shape::Sphere || field._shape() == Vrell::Shape::Box;
-  state.counters["found"] = overlap ? field.ColliderListCount() : field.RaycastHitListCount();
+  const Shape shape = field._shape();
+  return shape == Shape::Sphere || shape == Shape::Box ? field.ColliderListCount()
+                                                       : field.RaycastHitListCount();
 }
 
-void BM_FieldStepNonAlloc(benchmark::State& state) {
-  FieldWorld world(static_cast<Vrell::Shape>(state.range(0)), true);
-  Run(state, world);
+// A field of `shape` reaching as far as the scene's query sphere.
+FieldObject<Vrell> MakeField(PlatformScene3D& s, Shape shape, bool nonAlloc) {
+  return FieldObject<Vrell>(s.GetScene(), s.layout.positions.size(), nonAlloc,
+                            [&](Vrell& field, GameObject& object) {
+                              field._shape(shape);
+                              field.Size(s.layout.queryRadius);
+                              field.CapsuleRadius(1.0f);
+                              field.BoxSize(BoxHalfExtents(s.layout));
+                              if (shape == Shape::Box) object.GetTransform().Rotation(BoxTurn());
+                            });
 }
-BENCHMARK(BM_FieldStepNonAlloc)->ArgName("shape")->DenseRange(0, 3);
 
-void BM_FieldStepAllocating(benchmark::State& state) {
-  FieldWorld world(static_cast<Vrell::Shape>(state.range(0)), false);
-  Run(state, world);
+void BM_Vrell_Sphere(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Sphere, true);
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { SphereAndPush(r, buffer); }, s.layout.inside);
 }
-BENCHMARK(BM_FieldStepAllocating)->ArgName("shape")->DenseRange(0, 3);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_Sphere);
 
-// With a listener on the static event and the message switched on.
-void BM_FieldStepNotifying(benchmark::State& state) {
-  FieldWorld world(Vrell::Shape::Sphere, true);
-  world.field->_eventProperties().EnableSendMessage(true);
+// The allocating form, against the allocating query.
+void BM_Vrell_SphereAlloc(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Sphere, false);
+  const float r = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { SphereAndPushAlloc(r); }, s.layout.inside);
+}
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_SphereAlloc);
+
+void BM_Vrell_Box(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Box, true);
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const Vec3f half = BoxHalfExtents(s.layout);
+  const Quatf turn = BoxTurn();
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { BoxAndPush(half, turn, buffer); });
+}
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_Box);
+
+void BM_Vrell_Ray(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Raycast, true);
+  std::vector<RayHit3D> buffer(s.layout.positions.size());
+  const float length = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { RayAndPush(length, buffer); });
+}
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_Ray);
+
+void BM_Vrell_Capsule(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Capsule, true);
+  std::vector<RayHit3D> buffer(s.layout.positions.size());
+  const float length = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { CapsuleAndPush(1.0f, length, buffer); });
+}
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_Capsule);
+
+// With a handler on the static event and the message switched on (no body has a receiver).
+void BM_Vrell_SphereNotifying(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Sphere, true);
+  field.Get()._eventProperties().EnableSendMessage(true);
   int key = 0;
   long heard = 0;
-  Vrell::OnApplyVrellEvent.Subscribe(
-      &key, [&heard](Vrell&, orbitkit::Rigidbody&, orbitkit::Collider&) { ++heard; });
-  Run(state, world);
+  Vrell::OnApplyVrellEvent.Subscribe(&key, [&heard](Vrell&, Rigidbody&, Collider&) { ++heard; });
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { SphereAndPush(r, buffer); }, s.layout.inside);
   Vrell::OnApplyVrellEvent.Unsubscribe(&key);
   benchmark::DoNotOptimize(heard);
 }
-BENCHMARK(BM_FieldStepNotifying);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_SphereNotifying);
 
 // With a no-gravity and an align-to-force companion on the field: each pushed body is also
-// found in the no-gravity collection and turned. Once every body has its entry, no allocation.
-void BM_FieldStepWithCompanions(benchmark::State& state) {
-  FieldWorld world(Vrell::Shape::Sphere, true);
-  GameObject& f = world.field->GetGameObject();
-  f.AddComponent<Vrell_NoGravity>()._filterProperties().emplace();
-  f.AddComponent<Vrell_AlignToForce>()._filterProperties().emplace();
-  Run(state, world);
-  state.counters["affected"] = static_cast<double>(
-      f.GetComponent<Vrell_NoGravity>()->_vrellCollection().EffectedObjects().size());
+// looked up in the no-gravity collection and turned. Once every body has its entry, nothing is
+// allocated.
+void BM_Vrell_SphereCompanions(benchmark::State& state) {
+  PlatformScene3D& s = SceneFor(state);
+  auto field = MakeField(s, Shape::Sphere, true);
+  field.Object().AddComponent<Vrellmoor::Vrell_NoGravity>()._filterProperties().emplace();
+  field.Object().AddComponent<Vrellmoor::Vrell_AlignToForce>()._filterProperties().emplace();
+  std::vector<Ref<Collider>> buffer(s.layout.positions.size());
+  const float r = s.layout.queryRadius;
+  MeasureFieldStep(
+      state, [&] { return Step(field.Get()); }, [&] { SphereAndPush(r, buffer); }, s.layout.inside);
 }
-BENCHMARK(BM_FieldStepWithCompanions);
+ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_SphereCompanions);
 
 }  // namespace
-}  // namespace Vrellmoor
+}  // namespace orbitkit::bench

@@ -1,7 +1,5 @@
 #include "bench/support/baselines.hpp"
 
-#include <chrono>
-
 #include "bench/support/layout.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/collider.hpp"
@@ -101,19 +99,6 @@ int RayAndPush2D(float length, std::span<RayHit2D> buffer) {
 int BoxAndPush2D(Vec2f size, float angleDegrees, std::span<RayHit2D> buffer) {
   return PushAll2D(
       buffer, Physics2D::BoxCastNonAlloc(kOrigin2D, size, angleDegrees, Vec2f(0.0f), buffer, 0.0f));
-}
-
-namespace {
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-}  // namespace
-
-RatioTimer::RatioTimer() : start_(Now()) {}
-
-void RatioTimer::Report(benchmark::State& state, double baselineSeconds) const {
-  const double perIteration = (Now() - start_) / static_cast<double>(state.iterations());
-  state.counters["ratio"] = baselineSeconds > 0.0 ? perIteration / baselineSeconds : 0.0;
 }
 
 void FoundCounters(benchmark::State& state, int found) {

@@ -4,16 +4,16 @@
 // attached to it: AddForceAtPosition(kPower · (body position − origin), origin) in mode Force.
 // Each returns the number of results of its query.
 //
-// A field-step case measures its step over the same scene and reports the ratio to these:
+// A field-step case measures its step over the same scene and reports the ratio to these, as the
+// cases in bench/gravity/ do through MeasureFieldStep (field_case.hpp):
 //
 //   PlatformScene3D& s = Shared<PlatformScene3D>(inside, outside);
 //   std::vector<Ref<Collider>> buffer(s.layout.positions.size());
-//   const double a = SecondsPerCall([&] { SphereAndPush(s.layout.queryRadius, buffer); });
 //   (make the field's object at the origin, its reach s.layout.queryRadius, its buffers as
 //    large as the scene; destroy it at the end, the scene is shared with the next cases)
-//   RatioTimer ratio;
 //   MeasureLoop(state, [&] { field.CalculateAndEstimateForce(); });
-//   ratio.Report(state, a);
+//   state.counters["ratio"] = TimeRatio([&] { SphereAndPush(s.layout.queryRadius, buffer); },
+//                                       [&] { field.CalculateAndEstimateForce(); });
 //
 // registered with ORBITKIT_BENCH_CASE(kPlatform3D, BM_...) (see series.hpp).
 
@@ -41,40 +41,45 @@ int CircleAndPushAlloc2D(float radius);
 int RayAndPush2D(float length, std::span<RayHit2D> buffer);
 int BoxAndPush2D(Vec2f size, float angleDegrees, std::span<RayHit2D> buffer);
 
-// Seconds per call of `work`, timed outside any benchmark loop (for ratios between two pieces
-// of work on one scene).
-template <class F>
-double SecondsPerCall(F&& work, double minSeconds = 0.05);
+// The time of a call of `measured` over that of a call of `baseline`, for two pieces of work on
+// one scene: timed outside any benchmark loop, in alternating batches of calls (long enough for
+// the clock), the median of the batches' ratios. Alternating keeps the machine's drift out of the
+// ratio; the median keeps out the batches that something else on the machine interrupted.
+template <class Baseline, class Measured>
+double TimeRatio(Baseline&& baseline, Measured&& measured, double minSeconds = 0.05);
 
-// Times a benchmark loop from its construction (just before the loop) to Report, which sets the
-// counter "ratio": the loop's time per iteration over `baselineSeconds`.
-class RatioTimer {
- public:
-  RatioTimer();
-  void Report(benchmark::State& state, double baselineSeconds) const;
-
- private:
-  double start_;
-};
 // Counters "found" and "per_found" (time per result found).
 void FoundCounters(benchmark::State& state, int found);
 
 }  // namespace orbitkit::bench
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
-template <class F>
-double orbitkit::bench::SecondsPerCall(F&& work, double minSeconds) {
+template <class Baseline, class Measured>
+double orbitkit::bench::TimeRatio(Baseline&& baseline, Measured&& measured, double minSeconds) {
   using Clock = std::chrono::steady_clock;
-  work();  // warm up
-  long calls = 0;
-  const auto start = Clock::now();
-  std::chrono::duration<double> elapsed{0.0};
-  do {
-    for (int i = 0; i < 16; ++i)
+  const auto secondsOf = [](auto&& work, long calls) {
+    const auto start = Clock::now();
+    for (long i = 0; i < calls; ++i)
       work();
-    calls += 16;
-    elapsed = Clock::now() - start;
-  } while (elapsed.count() < minSeconds);
-  return elapsed.count() / static_cast<double>(calls);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  baseline();  // warm up
+  measured();
+  // Calls per batch: enough for a batch of the baseline to last about 20 microseconds.
+  long calls = 1;
+  while (secondsOf(baseline, calls) < 20e-6 && calls < (1L << 20))
+    calls *= 2;
+  std::vector<double> ratios;
+  double spent = 0.0;
+  do {
+    const double a = secondsOf(baseline, calls);
+    const double b = secondsOf(measured, calls);
+    spent += a + b;
+    if (a > 0.0) ratios.push_back(b / a);
+  } while (spent < minSeconds || ratios.size() < 5);
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  return ratios[ratios.size() / 2];
 }

@@ -27,6 +27,19 @@ std::string Nanoseconds(double seconds) {
   return fmt::format("{:.1f}", seconds * 1e9);
 }
 
+// "inside:100/outside:9900" as "100 of 10000", "inside:10/outside:0" as "10".
+std::string SceneLabel(const std::string& scene) {
+  long inside = 0;
+  long outside = 0;
+  if (std::sscanf(scene.c_str(), "inside:%ld/outside:%ld", &inside, &outside) != 2) return scene;
+  if (outside == 0) return fmt::format("{}", inside);
+  return fmt::format("{} of {}", inside, inside + outside);
+}
+
+// The cases held to the aim of a ratio of at most kAim.
+constexpr const char* kAimCases[] = {"BM_Vrell_Sphere", "BM_Vrell_Box"};
+constexpr double kAim = 1.3;
+
 }  // namespace
 
 SummaryReporter::SummaryReporter()
@@ -37,19 +50,33 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.error_occurred) continue;
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-    const auto found = run.counters.find("per_found");
-    if (found == run.counters.end()) continue;
     const std::string name = run.run_name.str();
     const auto slash = name.find('/');
     if (slash == std::string::npos) continue;
+    const std::string kase = name.substr(0, slash);
     const std::string scene = name.substr(slash + 1);
+    const auto found = run.counters.find("per_found");
+    const auto ratio = run.counters.find("ratio");
+    if (found == run.counters.end() && ratio == run.counters.end()) continue;
     if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(scene);
-    perFound_[name.substr(0, slash)][scene] = found->second.value;
+    if (found != run.counters.end()) perFound_[kase][scene] = found->second.value;
+    if (ratio != run.counters.end()) {
+      if (std::find(ratioCases_.begin(), ratioCases_.end(), kase) == ratioCases_.end())
+        ratioCases_.push_back(kase);
+      ratio_[kase][scene] = ratio->second.value;
+      const auto allocs = run.counters.find("allocs");
+      if (allocs != run.counters.end()) allocs_[kase][scene] = allocs->second.value;
+    }
   }
   ConsoleReporter::ReportRuns(runs);
 }
 
 void SummaryReporter::PrintSummary(std::ostream& out) const {
+  PrintPerFound(out);
+  PrintRatios(out);
+}
+
+void SummaryReporter::PrintPerFound(std::ostream& out) const {
   std::vector<const Comparison*> shown;
   for (const Comparison& c : kComparisons)
     if (perFound_.count(c.platform) != 0 && perFound_.count(c.reference) != 0) shown.push_back(&c);
@@ -76,6 +103,46 @@ void SummaryReporter::PrintSummary(std::ostream& out) const {
     }
     out << '\n';
   }
+}
+
+void SummaryReporter::PrintRatios(std::ostream& out) const {
+  if (ratioCases_.empty()) return;
+  out << "\nField steps against the query and push they cannot avoid: time ratio (b)/(a), and "
+         "heap allocations per step in brackets; columns: bodies inside the field (of the "
+         "bodies in the world):\n";
+  out << fmt::format("{:<28}", "case");
+  for (const std::string& scene : scenes_)
+    out << fmt::format("  {:>14}", SceneLabel(scene));
+  out << '\n';
+  bool missed = false;
+  for (const std::string& kase : ratioCases_) {
+    const bool aimed = std::find_if(std::begin(kAimCases), std::end(kAimCases), [&](const char* c) {
+                         return kase == c;
+                       }) != std::end(kAimCases);
+    out << fmt::format("{:<28}", kase);
+    const auto& ratios = ratio_.at(kase);
+    const auto allocs = allocs_.find(kase);
+    for (const std::string& scene : scenes_) {
+      const auto r = ratios.find(scene);
+      if (r == ratios.end()) {
+        out << fmt::format("  {:>14}", "-");
+        continue;
+      }
+      std::string cell = fmt::format("{:.2f}", r->second);
+      if (allocs != allocs_.end()) {
+        const auto a = allocs->second.find(scene);
+        if (a != allocs->second.end()) cell += fmt::format(" ({:.3g})", a->second);
+      }
+      if (aimed && r->second > kAim) {
+        cell += '*';
+        missed = true;
+      }
+      out << fmt::format("  {:>14}", cell);
+    }
+    out << '\n';
+  }
+  out << fmt::format("Aim: at most {:.1f} for {} and {}{}\n", kAim, kAimCases[0], kAimCases[1],
+                     missed ? "; * marks a ratio above it" : ", met");
 }
 
 }  // namespace orbitkit::bench

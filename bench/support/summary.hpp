@@ -1,7 +1,8 @@
 #pragma once
 // The console table of Google Benchmark, followed by a summary of the comparisons the benchmarks
 // exist for: per scene, the platform's time per body found beside the raw engines' and the
-// ratios between them.
+// ratios between them; then, per case that reports a "ratio" (the field steps), that ratio and
+// the heap allocations per call, scene by scene.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,14 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
  private:
   // Seconds per body found, by case ("BM_Platform3D_Sphere") and scene ("inside:10/outside:0").
   std::map<std::string, std::map<std::string, double>> perFound_;
-  std::vector<std::string> scenes_;  // in the order they first ran
+  // Counters "ratio" and "allocs" of the cases that report a ratio, by case and scene.
+  std::map<std::string, std::map<std::string, double>> ratio_;
+  std::map<std::string, std::map<std::string, double>> allocs_;
+  std::vector<std::string> ratioCases_;  // in the order they first ran
+  std::vector<std::string> scenes_;      // in the order they first ran
+
+  void PrintPerFound(std::ostream& out) const;
+  void PrintRatios(std::ostream& out) const;
 };
 
 }  // namespace orbitkit::bench

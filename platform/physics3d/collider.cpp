@@ -73,7 +73,7 @@ Aabb Collider::Bounds() const {
 
 namespace {
 // Outside the world: the body the collider would join.
-[[gnu::noinline]] Ref<Rigidbody> BodyToJoin(const Collider& c) {
+Ref<Rigidbody> BodyToJoin(const Collider& c) {
   for (const Transform* t = &c.GetTransform(); t != nullptr; t = t->Parent())
     for (const Ref<Rigidbody>& rb : t->GetGameObject().GetComponents<Rigidbody>())
       if (rb->Node() != nullptr) return rb;
@@ -81,8 +81,8 @@ namespace {
 }
 }  // namespace
 
-Ref<Rigidbody> Collider::AttachedRigidbody() const {
-  if (node_ == nullptr) return BodyToJoin(*this);  // kept apart: the hot path stays small
+Ref<Rigidbody> Collider::FindAttachedRigidbody() const {
+  if (node_ == nullptr) return BodyToJoin(*this);
   node_->world->Sync();
   return node_ && node_->body ? Ref<Rigidbody>(node_->body->rigidbody) : Ref<Rigidbody>();
 }

@@ -10,6 +10,8 @@
 // A collider is in the world while it is enabled and its object is active in the hierarchy;
 // leaving (disable, deactivation, destroy) takes it out of queries at once.
 
+#include <vector>
+
 #include "platform/physics3d/geometry.hpp"
 #include "platform/physics3d/physics_material.hpp"
 #include "platform/scene/component.hpp"
@@ -38,7 +40,12 @@ class Collider : public Component {
   // the collider is outside the world.
   Aabb Bounds() const;
   // The body on this object or its nearest ancestor that is in the world, or none.
-  Ref<Rigidbody> AttachedRigidbody() const;
+  Ref<Rigidbody> AttachedRigidbody() const {
+    // In the world, with no collider waiting for the world to sync it: the body the world
+    // attached it to (inline: queries' callers ask this for every result).
+    if (node_ != nullptr && pendingColliders_->empty()) return attachedBody_;
+    return FindAttachedRigidbody();
+  }
   // The point of the collider nearest to `point` (itself when inside), at the current pose.
   Vec3f ClosestPoint(const Vec3f& point) const;
 
@@ -63,9 +70,16 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld3D;
   friend class detail3d::World;
+  // AttachedRigidbody when the world has to sync first, or the collider is outside it.
+  Ref<Rigidbody> FindAttachedRigidbody() const;
+
   bool isTrigger_ = false;
   Ref<PhysicsMaterial> material_;
   detail3d::ColliderNode* node_ = nullptr;
+  // Kept by the world while node_ is set: the body it attached the collider to (none: static),
+  // and its list of colliders whose attachment is still to be synced.
+  Ref<Rigidbody> attachedBody_;
+  const std::vector<detail3d::ColliderNode*>* pendingColliders_ = nullptr;
 };
 
 class SphereCollider final : public Collider {

@@ -306,7 +306,7 @@ void World::RemoveBody(Rigidbody& rb) {
       world->removeCollisionObject(n->object.get());
       n->object.reset();
     }
-    n->body = nullptr;
+    SetBody(*n, nullptr);
     Attach(*n, FindBody(*n->collider));
   }
   Unwatch(*b.transform, &b, nullptr);
@@ -479,6 +479,7 @@ void World::AddCollider(Collider& c) {
   }
   colliders.push_back(std::move(owned));
   c.node_ = &n;
+  c.pendingColliders_ = &dirtyColliders;
   Watch(*n.transform, nullptr, &n);
   Attach(n, FindBody(c));
 }
@@ -504,7 +505,7 @@ void World::ColliderChanged(Collider& c) {
 }
 
 void World::Attach(ColliderNode& n, BodyNode* body) {
-  n.body = body;
+  SetBody(n, body);
   n.trigger = n.collider->IsTrigger();
   n.layer = n.collider->GetGameObject().Layer();
   BuildShape(n);
@@ -537,6 +538,11 @@ void World::Attach(ColliderNode& n, BodyNode* body) {
   AddObject(o, group);
 }
 
+void World::SetBody(ColliderNode& n, BodyNode* body) {
+  n.body = body;
+  n.collider->attachedBody_ = body != nullptr ? Ref<Rigidbody>(body->rigidbody) : nullptr;
+}
+
 void World::Detach(ColliderNode& n) {
   if (n.object) {
     if (!n.trigger) WakeTouching(*n.object);
@@ -544,7 +550,7 @@ void World::Detach(ColliderNode& n) {
     n.object.reset();
   }
   BodyNode* body = n.body;
-  n.body = nullptr;
+  SetBody(n, nullptr);
   if (body != nullptr) {
     std::erase(body->colliders, &n);
     if (!n.trigger) RebuildBody(*body, true);

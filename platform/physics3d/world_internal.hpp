@@ -216,6 +216,8 @@ class World {
   BodyNode* FindBody(const Collider& c) const;
   void Attach(ColliderNode& n, BodyNode* body);
   void Detach(ColliderNode& n);
+  // Sets the body of `n` (none: static) and the collider's copy of it.
+  static void SetBody(ColliderNode& n, BodyNode* body);
   void BuildShape(ColliderNode& n);
   // Children, centre of mass, inertia and placement from the colliders' current poses.
   void RebuildBody(BodyNode& b, bool cleanPairs);

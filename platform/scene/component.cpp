@@ -3,11 +3,17 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/log.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/scene/type_info.hpp"
 
 namespace orbitkit {
 
 Scene& Component::GetScene() const {
   return owner_->GetScene();
+}
+
+const TypeInfo* Component::Info() const {
+  if (info_ == nullptr) info_ = TypeInfo::Of(*this);  // a type not yet described is asked again
+  return info_;
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -18,6 +18,8 @@
 
 namespace orbitkit {
 
+class TypeInfo;
+
 class GameObject;
 class Transform;
 class Scene;
@@ -56,6 +58,9 @@ class Component : public Object {
   bool IsBehaviour() const { return isBehaviour_; }
   bool HasWoken() const { return woken_; }
   bool IsDestroyRequested() const { return destroyRequested_; }
+  // TypeInfo::Of(*this), kept once found (the dynamic type never changes): messages ask it of
+  // every component of the receiving object.
+  const TypeInfo* Info() const;
 
  protected:
   bool isBehaviour_ = false;
@@ -72,6 +77,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not run since
   bool started_ = false;       // first-frame moment ran
   bool destroyRequested_ = false;
+  mutable const TypeInfo* info_ = nullptr;  // see Info
 };
 
 // Writes the failure of one moment to the log (see RunMoment). `component` may be destroyed.

@@ -89,7 +89,7 @@ void GameObject::SendMessage(std::string_view name, const Value& arg) {
   for (const Ref<Component>& r : receivers) {
     Component* c = r.Get();
     if (c == nullptr) continue;
-    const TypeInfo* type = TypeInfo::Of(*c);
+    const TypeInfo* type = c->Info();
     if (type == nullptr) continue;
     const OperationInfo* op = type->FindOperation(name);
     if (op == nullptr || !op->accepts(arg)) continue;

@@ -3,14 +3,10 @@
 namespace orbitkit {
 namespace detail {
 
-std::vector<std::uint32_t>& ObjectTable::FreeSlots() {
-  static std::vector<std::uint32_t> free;
-  return free;
-}
-
 ObjectKey ObjectTable::Acquire(Object* object) {
-  auto& slots = Slots();
-  auto& free = FreeSlots();
+  auto& slots = slots_;
+  if (slots.empty()) slots.emplace_back();  // slot 0: the null handle
+  auto& free = freeSlots_;
   std::uint32_t index;
   if (!free.empty()) {
     index = free.back();
@@ -26,18 +22,18 @@ ObjectKey ObjectTable::Acquire(Object* object) {
 }
 
 void ObjectTable::Release(ObjectKey key) {
-  auto& slots = Slots();
+  auto& slots = slots_;
   if (key.slot == 0 || key.slot >= slots.size()) return;
   Slot& s = slots[key.slot];
   if (s.generation != key.generation) return;
   s.object = nullptr;
   ++s.generation;
   if (s.generation == 0) s.generation = 1;
-  FreeSlots().push_back(key.slot);
+  freeSlots_.push_back(key.slot);
 }
 
 std::size_t ObjectTable::LiveCount() {
-  return Slots().size() - 1 - FreeSlots().size();
+  return slots_.empty() ? 0 : slots_.size() - 1 - freeSlots_.size();
 }
 
 }  // namespace detail

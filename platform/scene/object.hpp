@@ -24,6 +24,8 @@ class NullReferenceError : public std::logic_error {
 };
 
 class Object;
+template <class T, class V>
+class RefMap;
 
 namespace detail {
 struct ObjectKey {
@@ -37,9 +39,8 @@ class ObjectTable {
   static ObjectKey Acquire(Object* object);
   static void Release(ObjectKey key);
   static Object* Lookup(ObjectKey key) {
-    auto& slots = Slots();
-    if (key.slot >= slots.size()) return nullptr;
-    const Slot& s = slots[key.slot];
+    if (key.slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[key.slot];
     return s.generation == key.generation ? s.object : nullptr;
   }
   static std::size_t LiveCount();
@@ -49,12 +50,11 @@ class ObjectTable {
     Object* object = nullptr;
     std::uint32_t generation = 0;
   };
-  // Inline, so that a handle's lookup is a few loads (handles are read in every hot loop).
-  static std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays empty: it is the null handle
-    return slots;
-  }
-  static std::vector<std::uint32_t>& FreeSlots();
+  // Inline and constant-initialised, so that a handle's lookup is a few loads with no guard to
+  // test (handles are read in every hot loop). Slot 0 is added with the first object and stays
+  // empty: it is the null handle.
+  static inline constinit std::vector<Slot> slots_;
+  static inline constinit std::vector<std::uint32_t> freeSlots_;
 };
 }  // namespace detail
 
@@ -123,6 +123,14 @@ class Ref {
  private:
   template <class>
   friend class Ref;
+  template <class, class>
+  friend class RefMap;
+  // A handle with a key of the map's own making (its vacant places).
+  static Ref FromKey(detail::ObjectKey key) noexcept {
+    Ref r;
+    r.key_ = key;
+    return r;
+  }
   T& Checked() const {
     T* p = Get();
     if (p == nullptr) throw NullReferenceError("the object was destroyed or never set");

@@ -90,15 +90,16 @@ class StaticEvent {
     }
   }
 
-  bool Empty() const {
-    const auto list = list_.load(std::memory_order_acquire);
-    return !list || list->empty();
-  }
+  // Cheap enough to ask before every raise: one load, no reference count touched.
+  bool Empty() const { return count_.load(std::memory_order_acquire) == 0; }
   std::size_t Count() const {
     const auto list = list_.load(std::memory_order_acquire);
     return list ? list->size() : 0;
   }
-  void Clear() { list_.store(nullptr, std::memory_order_release); }
+  void Clear() {
+    const auto old = list_.exchange(nullptr, std::memory_order_acq_rel);
+    if (old) count_.fetch_sub(old->size(), std::memory_order_acq_rel);
+  }
 
  private:
   using List = std::vector<Handler>;
@@ -134,8 +135,10 @@ class StaticEvent {
       auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
       next->push_back(h);
       if (list_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)),
-                                      std::memory_order_acq_rel))
+                                      std::memory_order_acq_rel)) {
+        count_.fetch_add(1, std::memory_order_acq_rel);
         return;
+      }
     }
   }
   void Remove(const Handler& h) {
@@ -148,11 +151,17 @@ class StaticEvent {
       next->erase(next->begin() + (std::distance(it, current->rend()) - 1));
       std::shared_ptr<const List> installed;
       if (!next->empty()) installed = std::move(next);
-      if (list_.compare_exchange_weak(current, installed, std::memory_order_acq_rel)) return;
+      if (list_.compare_exchange_weak(current, installed, std::memory_order_acq_rel)) {
+        count_.fetch_sub(1, std::memory_order_acq_rel);
+        return;
+      }
     }
   }
 
   std::atomic<std::shared_ptr<const List>> list_;
+  // Handlers in the list: each installed change adds its difference after it succeeds, so the
+  // count is the list's length whenever no change is under way (Empty reads only this).
+  std::atomic<std::size_t> count_{0};
 };
 
 }  // namespace orbitkit

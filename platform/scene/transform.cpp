@@ -10,8 +10,7 @@
 
 namespace orbitkit {
 
-void Transform::UpdateCache() const {
-  if (!dirty_) return;
+void Transform::RebuildCache() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                     glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
   if (parent_ != nullptr) {
@@ -42,19 +41,9 @@ void Transform::Changed(std::uint8_t quietBits) {
     child->Changed(quietBits);
 }
 
-Vec3f Transform::Position() const {
-  UpdateCache();
-  return Vec3f(localToWorld_[3]);
-}
-
 void Transform::Position(const Vec3f& position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
   Changed();
-}
-
-Quatf Transform::Rotation() const {
-  UpdateCache();
-  return worldRotation_;
 }
 
 void Transform::Rotation(const Quatf& rotation) {

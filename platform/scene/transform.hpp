@@ -23,10 +23,16 @@ class Transform final : public Component {
  public:
   static void Describe(TypeBuilder<Transform>& t) { t.Name("Transform"); }
 
-  // World pose.
-  Vec3f Position() const;
+  // World pose (cached: read in hot loops, so the cached case is inline).
+  Vec3f Position() const {
+    UpdateCache();
+    return Vec3f(localToWorld_[3]);
+  }
   void Position(const Vec3f& position);
-  Quatf Rotation() const;
+  Quatf Rotation() const {
+    UpdateCache();
+    return worldRotation_;
+  }
   void Rotation(const Quatf& rotation);
   void SetPositionAndRotation(const Vec3f& position, const Quatf& rotation);
   Vec3f EulerAngles() const { return ToEulerDegrees(Rotation()); }
@@ -99,7 +105,10 @@ class Transform final : public Component {
   void Changed(std::uint8_t quietBits = 0);
   void Attach(Transform* parent, std::size_t index);
   void Detach();
-  void UpdateCache() const;
+  void UpdateCache() const {
+    if (dirty_) RebuildCache();
+  }
+  void RebuildCache() const;
 
   Vec3f localPosition_{0.0f};
   Quatf localRotation_{};

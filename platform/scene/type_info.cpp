@@ -51,7 +51,8 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
-  auto it = operations_.find(std::string(name));
+  if (operations_.empty()) return nullptr;  // most types: a message passes them by at once
+  auto it = operations_.find(name);
   return it == operations_.end() ? nullptr : &it->second;
 }
 

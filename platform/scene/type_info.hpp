@@ -183,7 +183,14 @@ class TypeInfo {
   std::function<void*(Object&)> cast_ = [](Object&) -> void* { return nullptr; };
   std::vector<const TypeInfo*> required_;
   std::vector<FieldInfo> fields_;
-  std::unordered_map<std::string, OperationInfo> operations_;
+  // Looked up by name on every message: without making a string of the name.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, OperationInfo, NameHash, std::equal_to<>> operations_;
 };
 
 // Types that scene files may name. Registration is explicit (see each library's RegisterTypes).

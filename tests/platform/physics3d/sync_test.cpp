@@ -65,6 +65,46 @@ TEST_F(SyncTest, CollidersFollowTheBodiesOfTheHierarchy) {
   ExpectNear(rb.Position(), Vec3f(0, 0.4f, 0));
 }
 
+// The attached body is read without asking the world while nothing waits to be synced: every
+// change of the hierarchy or of the bodies must show at once, and still after a step.
+TEST_F(SyncTest, TheAttachedBodyFollowsEveryChangeAtOnceAndAfterAStep) {
+  GameObject& root = Object("root");
+  GameObject& mid = Object("mid");
+  GameObject& leaf = Object("leaf", Vec3f(0, 0, 2));
+  mid.GetTransform().SetParent(&root.GetTransform());
+  leaf.GetTransform().SetParent(&mid.GetTransform());
+  SphereCollider& c = leaf.AddComponent<SphereCollider>();
+  Rigidbody& outer = root.AddComponent<Rigidbody>();
+  Rigidbody& inner = mid.AddComponent<Rigidbody>();
+  outer.UseGravity(false);
+  inner.UseGravity(false);
+  const auto expect = [&](const Ref<Rigidbody>& body, const char* when) {
+    EXPECT_EQ(c.AttachedRigidbody(), body) << when << ", at once";
+    Step();
+    EXPECT_EQ(c.AttachedRigidbody(), body) << when << ", after a step";
+  };
+  expect(inner, "nearest body");
+  inner.Enabled(false);
+  expect(outer, "nearest body disabled");
+  inner.Enabled(true);
+  expect(inner, "nearest body enabled again");
+  leaf.GetTransform().SetParent(&root.GetTransform());
+  expect(outer, "moved under the outer body");
+  leaf.GetTransform().SetParent(&mid.GetTransform());
+  expect(inner, "moved back");
+  c.Enabled(false);
+  expect(inner, "collider outside the world");
+  c.Enabled(true);
+  leaf.GetTransform().SetParent(nullptr);
+  expect(nullptr, "moved to the root");
+  leaf.GetTransform().SetParent(&mid.GetTransform());
+  scene.Destroy(inner);
+  scene.FlushDestroys();
+  expect(outer, "nearest body destroyed");
+  leaf.AddComponent<Rigidbody>().UseGravity(false);
+  expect(leaf.GetComponent<Rigidbody>(), "a body of its own");
+}
+
 TEST_F(SyncTest, AddingAndRemovingABodyTurnsCollidersDynamicAndStatic) {
   Floor();
   GameObject& o = Object("crate", Vec3f(0, 3, 0));

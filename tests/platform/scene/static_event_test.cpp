@@ -71,6 +71,38 @@ TEST(StaticEvent, ConcurrentSubscribersAreNeverLost) {
   for (auto& th : threads)
     th.join();
   EXPECT_EQ(event.Count(), static_cast<std::size_t>(kThreads * kEach / 2));
+  EXPECT_FALSE(event.Empty());
+  threads.clear();
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 1; i < kEach; i += 2)
+        event.Unsubscribe(&keys[t * kEach + i]);
+    });
+  for (auto& th : threads)
+    th.join();
+  EXPECT_TRUE(event.Empty());  // Empty keeps its own count: it must agree with the list
+}
+
+TEST(StaticEvent, EmptyFollowsSubscribeUnsubscribeAndClear) {
+  StaticEvent<int> event;
+  std::vector<std::string> log;
+  Listener a{&log, "a"};
+  EXPECT_TRUE(event.Empty());
+  event.Subscribe<&Listener::Heard>(a);
+  event.Subscribe<&Listener::Heard>(a);
+  event.Unsubscribe<&Listener::Other>(a);  // not subscribed
+  EXPECT_FALSE(event.Empty());
+  event.Unsubscribe<&Listener::Heard>(a);
+  EXPECT_FALSE(event.Empty());
+  event.Unsubscribe<&Listener::Heard>(a);
+  EXPECT_TRUE(event.Empty());
+  event.Subscribe<&Listener::Heard>(a);
+  event.Subscribe<&Listener::Other>(a);
+  event.Clear();
+  EXPECT_TRUE(event.Empty());
+  event.Subscribe<&Listener::Heard>(a);
+  EXPECT_FALSE(event.Empty());
+  EXPECT_EQ(event.Count(), 1u);
 }
 
 class Counter : public Behaviour {
