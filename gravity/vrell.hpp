@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "gravity/field_records.hpp"
+#include "gravity/field_step.hpp"
 #include "gravity/target_filter.hpp"
 #include "platform/physics3d/physics_types.hpp"
 #include "platform/scene/component.hpp"
@@ -214,6 +215,7 @@ class Vrell final : public orbitkit::Behaviour {
   void OnPhysicsStep() override;
 
  private:
+  friend struct FieldStep;  // the step it shares with its twin
   friend constexpr auto EnumEntries(Shape) {
     return std::array{orbitkit::EnumEntry<Shape>{Shape::Sphere, "Sphere"},
                       orbitkit::EnumEntry<Shape>{Shape::Capsule, "Capsule"},
@@ -237,28 +239,8 @@ class Vrell final : public orbitkit::Behaviour {
   // The push direction of the ForceAtPosition, Force and Velocity laws.
   Vec3f Direction(const Rigidbody& rigid, Vec3f origin, const Transform& trans) const;
   void AddCounterGravity(Rigidbody& rigid) const;
-  // Whether a results array exists yet (made at wake, on first buffer-filling use, or by an
-  // allocating query; a missing array is not the same as an empty buffer), and how many of its
-  // leading entries a query has written since it was made: the rest are still empty, so the
-  // clean need not visit them.
-  struct ResultsState {
-    bool exists = false;
-    std::size_t filled = 0;
-  };
-
   // Makes the buffers that wake made, or would have made (see OnWake).
   void MakeMissingBuffers();
-  // Step 2 for one shape: sets `count` to 0, runs the buffer-filling form `fill(buffer)` or the
-  // allocating form `allocate()` into `list`, and stores the number of results in `count`.
-  template <class Result, class Fill, class Allocate>
-  void Gather(std::vector<Result>& list, ResultsState& state, std::int32_t& count, bool nonAlloc,
-              Fill&& fill, Allocate&& allocate);
-  // Step 4: judges the first `count` results of `list` in order (both read again per element).
-  template <class Result>
-  void JudgeResults(const std::vector<Result>& list, const std::int32_t& count);
-  // The marks: whether `rigid` has a true entry; gives it one.
-  bool Judged(const Ref<Rigidbody>& rigid) const;
-  void MarkJudged(const Ref<Rigidbody>& rigid);
   void KeepLineDisplay();
 
   bool enable = true;
