@@ -85,7 +85,9 @@ void World::CollectPairs() {
       const Ref<Collider> c1(n1->collider);
       const PairKey key = KeyOf(c0, c1, trigger);
       // The pair's first collider is the one with the lower key.
-      const auto pack = [](detail::ObjectKey k) { return (std::uint64_t{k.slot} << 32) | k.generation; };
+      const auto pack = [](detail::ObjectKey k) {
+        return (std::uint64_t{k.slot} << 32) | k.generation;
+      };
       const bool flip = pack(c0.Key()) != key.a;
       auto [it, added] = currentIndex.try_emplace(key, current.size());
       if (added) {
