@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "gravity/register.hpp"
-#include "platform/io/register_platform.hpp"
 #include "platform/io/scene_manager.hpp"
 
 namespace orbitkit::player {
@@ -46,11 +44,6 @@ ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions&
   o.scene = std::string(arg);
   haveScene = true;
   return ArgumentUse::Taken;
-}
-
-void RegisterAllTypes() {
-  RegisterPlatformTypes();
-  Vrellmoor::RegisterGravityTypes();
 }
 
 bool LoadStartScene(Engine& engine, const std::string& scene,

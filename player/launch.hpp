@@ -43,10 +43,6 @@ enum class ArgumentUse { NotMine, Taken, TakenWithValue, Bad };
 ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions& options,
                             bool& haveScene, std::string& error);
 
-// Registers every component and asset type that scene files may name: the platform's and the
-// system's own.
-void RegisterAllTypes();
-
 // Loads `scene` into `engine` at once. On problems, prints each ("error: ...") and a closing
 // line naming `program` on `err`, leaves the open scene as it was and returns false.
 bool LoadStartScene(Engine& engine, const std::string& scene,

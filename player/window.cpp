@@ -116,6 +116,8 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   engine->SetRenderHook([&](Scene&) {
     if (width > 0 && height > 0) painter->Paint(*engine, width, height);
   });
+  std::optional<RunSummary> sections;
+  sections.emplace();
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   long long frames = 0;
@@ -155,8 +157,9 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   // The mean frame time, to a tenth of a millisecond.
   const double meanDt =
       frames > 0 ? std::round(seconds / static_cast<double>(frames) * 1e4) / 1e4 : 0.0;
-  Summarize(engine->ActiveScene(), RunInfo{frames, meanDt}, out);
+  Summarize(engine->ActiveScene(), RunInfo{frames, meanDt}, *sections, out);
   std::fflush(out);
+  sections.reset();
   engine.reset();
   CheckLeaksBeforeTheWindowSystemCloses();
   return status;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/io/field_reader.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/io/atomic_file.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 

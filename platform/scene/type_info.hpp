@@ -14,7 +14,8 @@
 //
 // That one description serves scene loading and saving, Instantiate (copy of stored fields with
 // references remapped) and messages. A class without Describe gets an empty description named
-// after its C++ type. Fields not described (run-time state) are never stored or copied.
+// after its C++ type. Fields not described (run-time state) are never stored or copied. Scene
+// files find a type by its name once it is registered (platform/io/registry.hpp).
 
 #include <concepts>
 #include <cstdint>
@@ -192,19 +193,6 @@ class TypeInfo {
   };
   std::unordered_map<std::string, OperationInfo, NameHash, std::equal_to<>> operations_;
 };
-
-// Types that scene files may name. Registration is explicit (see each library's RegisterTypes).
-class TypeRegistry {
- public:
-  static void Add(const TypeInfo& type);
-  static const TypeInfo* Find(std::string_view name);
-  static std::vector<const TypeInfo*> All();
-};
-
-template <class T>
-void RegisterType() {
-  TypeRegistry::Add(TypeOf<T>());
-}
 
 // ---------------------------------------------------------------------------------------------
 // Value traits: how a member type is visited. Specialised below for the supported kinds.

@@ -8,7 +8,7 @@
 #include "gravity/field_scene2d.hpp"
 #include "gravity/register.hpp"
 #include "gravity/vrell.hpp"
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 #include "platform/physics2d/physics_material2d.hpp"

@@ -9,7 +9,7 @@
 
 #include "support/temp_folder.hpp"
 
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/mesh_renderer.hpp"

@@ -5,7 +5,7 @@
 
 #include "support/expect_near.hpp"
 
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/line_renderer.hpp"

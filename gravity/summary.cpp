@@ -1,13 +1,18 @@
-#include "player/companion_summary.hpp"
+// The gravity system's sections of the run summary.
+#include "gravity/summary.hpp"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
 #include <glm/geometric.hpp>
 
+#include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 #include "gravity/vrell_align_to_force.hpp"
 #include "gravity/vrell_enable_trigger.hpp"
 #include "gravity/vrell_hover_trigger.hpp"
@@ -16,12 +21,46 @@
 #include "gravity/vrell_size_by_raycast.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/rigidbody.hpp"
+#include "platform/scene/engine.hpp"
 
-namespace orbitkit::player {
+namespace Vrellmoor {
 
-using namespace Vrellmoor;
+using orbitkit::EnumInfoOf;
+using orbitkit::kRadToDeg;
+using orbitkit::Rigidbody;
+using orbitkit::Rigidbody2D;
+using orbitkit::Scene;
+using orbitkit::Transform;
+using orbitkit::Vec2f;
+using orbitkit::Vec3f;
 
 namespace {
+
+// Counts the turns of every align-to-force companion (3D and 2D) while it exists, per field,
+// and keeps the last body each field's companion turned and the origin it turned it toward.
+class CompanionTally {
+ public:
+  template <class Body>
+  struct TurnsOf {
+    int count = 0;
+    Ref<Body> lastBody;
+    Vec3f lastOrigin{0.0f};
+  };
+  using Turns = TurnsOf<Rigidbody>;
+  using Turns2D = TurnsOf<Rigidbody2D>;
+
+  CompanionTally();
+  ~CompanionTally();
+  CompanionTally(const CompanionTally&) = delete;
+  CompanionTally& operator=(const CompanionTally&) = delete;
+
+  const Turns* TurnsBy(const Vrell& field) const;
+  const Turns2D* TurnsBy(const Vrell2D& field) const;
+
+ private:
+  std::unordered_map<Ref<Vrell>, Turns> turns_;
+  std::unordered_map<Ref<Vrell2D>, Turns2D> turns2D_;
+};
 
 std::string Vector(const Vec3f& v) {
   return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
@@ -227,9 +266,52 @@ const CompanionTally::Turns2D* CompanionTally::TurnsBy(const Vrell2D& field) con
   return it != turns2D_.end() ? &it->second : nullptr;
 }
 
-void SummarizeCompanions(const Scene& scene, const CompanionTally& tally, std::FILE* out) {
-  SummarizeKind<CompanionKind3D, AlignKind3D>(scene, tally, "gravity companions", out);
-  SummarizeKind<CompanionKind2D, AlignKind2D>(scene, tally, "gravity companions (2D)", out);
+namespace {
+
+// The companions' section: the tally lives as long as the run.
+class CompanionSection final : public orbitkit::SummarySection {
+ public:
+  void Write(const Scene& scene, std::FILE* out) override {
+    SummarizeKind<CompanionKind3D, AlignKind3D>(scene, tally_, "gravity companions", out);
+    SummarizeKind<CompanionKind2D, AlignKind2D>(scene, tally_, "gravity companions (2D)", out);
+  }
+
+ private:
+  CompanionTally tally_;
+};
+
+// One line per field: its switch, shape, power and how much its last step found.
+template <class Field, class Shape>
+void PrintField(std::FILE* out, const Field& f, Shape shape, std::int32_t found) {
+  fmt::print(out, "  {}: {} {}, power {:.3f}, {} found by the last step\n",
+             f.GetGameObject().Name(), f.Enable() ? "on" : "off", EnumName(shape), f.ForcePower(),
+             found);
 }
 
-}  // namespace orbitkit::player
+}  // namespace
+
+void WriteFieldSummary(const Scene& scene, std::FILE* out) {
+  const auto fields = scene.FindObjectsOfType<Vrell>(true);
+  if (!fields.empty()) fmt::print(out, "gravity fields: {}\n", fields.size());
+  for (const Ref<Vrell>& f : fields) {
+    using Shape = Vrell::Shape;
+    const Shape shape = f->_shape();
+    const bool overlap = shape == Shape::Sphere || shape == Shape::Box;
+    PrintField(out, *f, shape, overlap ? f->ColliderListCount() : f->RaycastHitListCount());
+  }
+  const auto fields2d = scene.FindObjectsOfType<Vrell2D>(true);
+  if (!fields2d.empty()) fmt::print(out, "gravity fields (2D): {}\n", fields2d.size());
+  for (const Ref<Vrell2D>& f : fields2d) {
+    using Shape = Vrell2D::Shape2D;
+    const Shape shape = f->_shape2D();
+    // Only the circle counts colliders; the ray and the box count hits.
+    PrintField(out, *f, shape,
+               shape == Shape::Sphere ? f->ColliderListCount() : f->RaycastHitListCount());
+  }
+}
+
+std::unique_ptr<orbitkit::SummarySection> MakeCompanionSummary() {
+  return std::make_unique<CompanionSection>();
+}
+
+}  // namespace Vrellmoor

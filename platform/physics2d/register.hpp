@@ -1,9 +1,0 @@
-#pragma once
-// Registers the 2D physics component and asset types for scene files.
-
-namespace orbitkit {
-
-// Rigidbody2D, CircleCollider2D, BoxCollider2D and PhysicsMaterial2D. Safe to call more than once.
-void RegisterPhysics2DTypes();
-
-}  // namespace orbitkit
