@@ -421,8 +421,11 @@ class TypeBuilder {
     info_.required_.push_back(&TypeOf<R>());
     return *this;
   }
-  template <class M>
-  TypeBuilder& Field(std::string name, M T::*member) {
+  // A stored field: a member of T, or of a base of T (a class template holding what several
+  // types share, for one).
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, M C::*field) {
+    M T::*member = field;
     info_.fields_.push_back(FieldInfo{name,
                                       [member, name](void* self, FieldVisitor& v) {
                                         VisitValue(name, static_cast<T*>(self)->*member, v);

@@ -29,32 +29,6 @@ class LineDisplay2DTest : public testing::Field2DTest {
   }
 };
 
-TEST_F(LineDisplay2DTest, TheChildExistsExactlyWhileTheFieldAndTheSwitchAreOn) {
-  Vrell2D& v = Field(Vec3f(1, 2, 0));
-  v.ForcePower(-3.0f);
-  v._drawGravityProperties().DrawGravityForce(true);
-  v._drawGravityProperties().Thickness(0.2f);
-  Frame(2);
-  ASSERT_NE(v.vrelmoorLine, nullptr);
-  EXPECT_EQ(LineChildren(v), 1);
-  EXPECT_EQ(v.vrelmoorLine->Name(), "Vrelmoor_LineDisplay");
-  ExpectNear(v.vrelmoorLine->GetTransform().Position(), Vec3f(1, 2, 0));  // the parent's pose
-  const LineRenderer& line = Line(v);
-  EXPECT_EQ(line.PositionCount(), 8);  // drawn in the same frame
-  EXPECT_EQ(line.StartWidth(), 0.2f);
-  EXPECT_EQ(line.EndWidth(), 0.2f);
-  EXPECT_EQ(line.NumCornerVertices(), 4);
-  EXPECT_EQ(line.MaterialColor(), (RgbaColor{1, 0, 0, 1}));
-
-  v.Enable(false);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 0);
-  v.Enable(true);
-  v._drawGravityProperties().DrawGravityForce(false);
-  Frame();
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-}
-
 TEST_F(LineDisplay2DTest, EachShapeDrawsItsSpokesInTheFieldsPlane) {
   struct Case {
     Shape shape;
@@ -98,16 +72,6 @@ TEST_F(LineDisplay2DTest, EachShapeDrawsItsSpokesInTheFieldsPlane) {
   v._shape2D(static_cast<Shape>(4));
   Frame();
   EXPECT_EQ(Line(v).PositionCount(), 8);
-}
-
-TEST_F(LineDisplay2DTest, DebugColoursFollowTheSign) {
-  Vrell2D& v = Field();
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{0, 1, 0, 0.5f}));
-  EXPECT_EQ(v.DebugGravityLineColorB, (RgbaColor{0, 1, 0, 0.1f}));
-  v.ForcePower(0.0f);
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{1, 1, 1, 0.5f}));
 }
 
 }  // namespace

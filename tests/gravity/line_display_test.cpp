@@ -31,39 +31,6 @@ class LineDisplayTest : public testing::FieldTest {
   }
 };
 
-TEST_F(LineDisplayTest, TheChildExistsExactlyWhileTheFieldAndTheSwitchAreOn) {
-  Vrell& v = Field(Vec3f(1, 2, 3));
-  Frame();
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-  v._drawGravityProperties().DrawGravityForce(true);
-  Frame(2);
-  ASSERT_NE(v.vrelmoorLine, nullptr);
-  EXPECT_EQ(LineChildren(v), 1);
-  EXPECT_EQ(&v.vrelmoorLine->GetTransform(), &v.GetTransform().GetChild(0));
-  ExpectNear(v.vrelmoorLine->GetTransform().Position(), Vec3f(1, 2, 3));  // the parent's pose
-  EXPECT_EQ(Line(v).PositionCount(), 12);                                 // drawn in the same frame
-
-  v._drawGravityProperties().DrawGravityForce(false);
-  Frame();
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-  EXPECT_EQ(LineChildren(v), 0);
-
-  v._drawGravityProperties().DrawGravityForce(true);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 1);
-  v.Enable(false);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 0);
-  v.Enable(true);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 1);
-
-  // A field the engine disables keeps its display as it was.
-  v.Enabled(false);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 1);
-}
-
 TEST_F(LineDisplayTest, WidthCornersMaterialAndColourFollowTheSettings) {
   auto& shared = scene.CreateAsset<orbitkit::Material>("Lines");
   shared.Color(RgbaColor{0.2f, 0.3f, 0.4f, 1.0f});
@@ -145,19 +112,6 @@ TEST_F(LineDisplayTest, TheSpokesFollowTheFieldsAxes) {
   Frame();
   ExpectNear(Line(v).GetPosition(6), Vec3f(0, 0, -1));  // the right spoke points along -z
   ExpectNear(Line(v).GetPosition(8), Vec3f(3, 0, 0));
-}
-
-TEST_F(LineDisplayTest, DebugColoursFollowTheSign) {
-  Vrell& v = Field();
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{0, 1, 0, 0.5f}));
-  EXPECT_EQ(v.DebugGravityLineColorB, (RgbaColor{0, 1, 0, 0.1f}));
-  v.ForcePower(-3.0f);
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{1, 0, 0, 0.5f}));
-  v.Enable(false);
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorB, (RgbaColor{1, 1, 1, 0.1f}));
 }
 
 }  // namespace

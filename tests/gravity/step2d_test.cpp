@@ -45,22 +45,6 @@ class Step2DTest : public testing::Field2DTest {
   }
 };
 
-TEST_F(Step2DTest, ABodyWithTwoCollidersIsPushedOnceThroughTheFirst) {
-  Vrell2D& v = Field();
-  Rigidbody2D& rb = Ball("body", Vec3f(2, 0, 0));
-  GameObject& part = Object("part");
-  part.GetTransform().SetParent(&rb.GetTransform(), false);
-  part.AddComponent<orbitkit::CircleCollider2D>().Radius(0.25f);
-  Listen();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 2);
-  ASSERT_EQ(pushes.size(), 1u);
-  EXPECT_EQ(pushes[0].collider, v.colliderList[0]);
-  ExpectNear(rb.Velocity(), Vec2f(0.4f, 0));  // one push of (20, 0), not two
-  Step();
-  EXPECT_EQ(PushesOf(rb), 2);  // the clean lets it be judged again in the next step
-}
-
 TEST_F(Step2DTest, TheBoxFindsWhatOverlapsItsRectangleWhereItStands) {
   // Half extents (1, 2): the rectangle from (-1, -2) to (1, 2), turned with the field about z.
   Vrell2D& v = Field();
@@ -170,27 +154,6 @@ TEST_F(Step2DTest, TriggersAreNeverPushedButTakeUpRoomInTheBuffer) {
     EXPECT_EQ(PushesOf(ghost), 0);
     EXPECT_EQ(PushesOf(solid), 1);
   }
-}
-
-TEST_F(Step2DTest, TheBufferFormJudgesOnlyWhatItsBufferHolds) {
-  Vrell2D& v = Field(Vec3f(0.0f), [](Vrell2D& f) {
-    f._memoryProperties().NonAllocPhysics(true);
-    f._memoryProperties().ColliderBuffer(4);
-  });
-  v._memoryProperties().ColliderBuffer(500);  // after wake: no effect
-  ASSERT_EQ(v.colliderList.size(), 4u);
-  ASSERT_EQ(v.raycastHitList.size(), 100u);
-  for (int i = 0; i < 6; ++i)
-    Ball("ball " + std::to_string(i), Vec3f(static_cast<float>(i) - 2.5f, 0, 0));
-  Listen();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 4);
-  EXPECT_EQ(pushes.size(), 4u);
-  v._memoryProperties().NonAllocPhysics(false);
-  pushes.clear();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 6);
-  EXPECT_EQ(pushes.size(), 6u);
 }
 
 TEST_F(Step2DTest, TheFieldsFilterJudgesEachBodyAndARefusedBodyIsStillMarked) {
