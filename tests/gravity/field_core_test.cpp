@@ -19,43 +19,12 @@ using testing::ExpectNear;
 template <class D>
 class FieldCoreTest : public testing::TwinTest<D> {
  protected:
-  using FieldType = typename D::Field;
-  using Body = typename D::Body;
-  using ColliderType = typename D::Collider;
-  struct Push {
-    Ref<Body> body;
-    Ref<ColliderType> collider;
-  };
-  std::vector<Push> pushes;
-  int key = 0;
-
-  // Notes every push of every field of the dimension.
-  void Listen() {
-    FieldType::OnApplyVrellEvent.Subscribe(
-        &key, [this](FieldType&, Body& rigid, ColliderType& coll) {
-          pushes.push_back({Ref<Body>(rigid), Ref<ColliderType>(coll)});
-        });
-  }
-  int PushesOf(const Body& rb) const {
-    int n = 0;
-    for (const Push& p : pushes)
-      n += p.body == &rb ? 1 : 0;
-    return n;
-  }
   // The first collider of `rb` in the field's last overlap results.
-  static Ref<ColliderType> FirstColliderOf(const FieldType& v, const Body& rb) {
+  static Ref<typename D::Collider> FirstColliderOf(const typename D::Field& v,
+                                                   const typename D::Body& rb) {
     for (int i = 0; i < v.ColliderListCount(); ++i)
       if (v.colliderList[i]->AttachedRigidbody() == &rb) return v.colliderList[i];
     return nullptr;
-  }
-  // Frames of 0.02 s; the display's upkeep runs in the frame moment.
-  void Frame(int count = 1) { this->engine.RunFrames(count, this->kStep); }
-  static int LineChildren(const FieldType& v) {
-    int n = 0;
-    const Transform& t = v.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i)
-      n += t.GetChild(i).GetGameObject().Name() == FieldType::VrelmoorLineName ? 1 : 0;
-    return n;
   }
 };
 TYPED_TEST_SUITE(FieldCoreTest, testing::Dims, testing::DimName);
@@ -196,7 +165,7 @@ TYPED_TEST(FieldCoreTest, TheLineDisplayExistsExactlyWhileTheFieldAndTheSwitchAr
   EXPECT_EQ(this->LineChildren(v), 1);
   EXPECT_EQ(&v.vrelmoorLine->GetTransform(), &v.GetTransform().GetChild(0));
   ExpectNear(v.vrelmoorLine->GetTransform().Position(), Vec3f(1, 2, 0));  // the parent's pose
-  const LineRenderer& line = *v.vrelmoorLine->template GetComponent<LineRenderer>();
+  const LineRenderer& line = this->Line(v);
   // Drawn in the same frame: a spoke out and back per axis direction of the sphere or circle.
   EXPECT_EQ(line.PositionCount(), 4 * TypeParam::kAxes);
   EXPECT_EQ(line.StartWidth(), 0.2f);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gravity/field_scene2d.hpp"
+#include "gravity/twin_scene.hpp"
 #include "platform/render/line_renderer.hpp"
 
 namespace Vrellmoor {
@@ -14,20 +14,7 @@ using orbitkit::LineRenderer;
 using testing::ExpectNear;
 using Shape = Vrell2D::Shape2D;
 
-class LineDisplay2DTest : public testing::Field2DTest {
- protected:
-  void Frame(int count = 1) { engine.RunFrames(count, kStep); }
-  static int LineChildren(const Vrell2D& v) {
-    int n = 0;
-    const Transform& t = v.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i)
-      n += t.GetChild(i).GetGameObject().Name() == Vrell2D::VrelmoorLineName ? 1 : 0;
-    return n;
-  }
-  static LineRenderer& Line(const Vrell2D& v) {
-    return *v.vrelmoorLine->GetComponent<LineRenderer>();
-  }
-};
+class LineDisplay2DTest : public testing::TwinTest<Gravity2D> {};
 
 TEST_F(LineDisplay2DTest, EachShapeDrawsItsSpokesInTheFieldsPlane) {
   struct Case {

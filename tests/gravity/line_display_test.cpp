@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "gravity/field_scene.hpp"
+#include "gravity/twin_scene.hpp"
 #include "platform/render/line_renderer.hpp"
 
 namespace Vrellmoor {
@@ -15,21 +15,7 @@ using orbitkit::LineRenderer;
 using testing::ExpectNear;
 using Shape = Vrell::Shape;
 
-class LineDisplayTest : public testing::FieldTest {
- protected:
-  // Frames of 0.02 s; the display's upkeep runs in the frame moment.
-  void Frame(int count = 1) { engine.RunFrames(count, kStep); }
-  static int LineChildren(const Vrell& v) {
-    int n = 0;
-    const Transform& t = v.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i)
-      n += t.GetChild(i).GetGameObject().Name() == Vrell::VrelmoorLineName ? 1 : 0;
-    return n;
-  }
-  static LineRenderer& Line(const Vrell& v) {
-    return *v.vrelmoorLine->GetComponent<LineRenderer>();
-  }
-};
+class LineDisplayTest : public testing::TwinTest<Gravity3D> {};
 
 TEST_F(LineDisplayTest, WidthCornersMaterialAndColourFollowTheSettings) {
   auto& shared = scene.CreateAsset<orbitkit::Material>("Lines");

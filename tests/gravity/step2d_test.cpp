@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gravity/field_scene2d.hpp"
+#include "gravity/twin_scene.hpp"
 
 namespace Vrellmoor {
 namespace {
@@ -16,26 +16,8 @@ using orbitkit::Physics2D;
 using testing::ExpectNear;
 using Shape = Vrell2D::Shape2D;
 
-class Step2DTest : public testing::Field2DTest {
+class Step2DTest : public testing::TwinTest<Gravity2D> {
  protected:
-  struct Push {
-    Ref<Rigidbody2D> body;
-    Ref<Collider2D> collider;
-  };
-  std::vector<Push> pushes;
-  int key = 0;
-
-  // Notes every push of every 2D field.
-  void Listen() {
-    Vrell2D::OnApplyVrellEvent.Subscribe(&key,
-                                         [this](Vrell2D&, Rigidbody2D& rigid, Collider2D& coll) {
-                                           pushes.push_back({&rigid, &coll});
-                                         });
-  }
-  int PushesOf(const Rigidbody2D& rb) const {
-    return static_cast<int>(std::count_if(pushes.begin(), pushes.end(),
-                                          [&rb](const Push& p) { return p.body == &rb; }));
-  }
   // Names of the objects of the colliders the last ray or box query returned.
   static std::set<std::string> HitNames(const Vrell2D& v) {
     std::set<std::string> names;

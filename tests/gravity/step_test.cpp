@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gravity/field_scene.hpp"
+#include "gravity/twin_scene.hpp"
 #include "platform/physics3d/physics_material.hpp"
 
 namespace Vrellmoor {
@@ -18,27 +18,8 @@ using orbitkit::SphereCollider;
 using testing::ExpectNear;
 using Shape = Vrell::Shape;
 
-class StepTest : public testing::FieldTest {
+class StepTest : public testing::TwinTest<Gravity3D> {
  protected:
-  struct Push {
-    Ref<Rigidbody> body;
-    Ref<Collider> collider;
-  };
-  std::vector<Push> pushes;
-  int key = 0;
-
-  // Notes every push of every field.
-  void Listen() {
-    Vrell::OnApplyVrellEvent.Subscribe(&key, [this](Vrell&, Rigidbody& rigid, Collider& coll) {
-      pushes.push_back({Ref<Rigidbody>(rigid), Ref<Collider>(coll)});
-    });
-  }
-  int PushesOf(const Rigidbody& rb) const {
-    int n = 0;
-    for (const Push& p : pushes)
-      n += p.body == &rb ? 1 : 0;
-    return n;
-  }
   // A body at `at` whose two sphere colliders sit on child objects at ±0.5 along x.
   Rigidbody& TwoPartBody(const std::string& name, const Vec3f& at) {
     GameObject& o = Object(name, at);
