@@ -8,10 +8,12 @@
 namespace orbitkit::player {
 
 #define ORBITKIT_GL_FUNCTIONS(X)                                               \
+  X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                   \
   X(PFNGLATTACHSHADERPROC, glAttachShader)                                     \
   X(PFNGLBINDBUFFERPROC, glBindBuffer)                                         \
   X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                               \
   X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                             \
+  X(PFNGLBINDTEXTUREPROC, glBindTexture)                                       \
   X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                               \
   X(PFNGLBLENDFUNCPROC, glBlendFunc)                                           \
   X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)                               \
@@ -29,6 +31,7 @@ namespace orbitkit::player {
   X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                       \
   X(PFNGLDELETESHADERPROC, glDeleteShader)                                     \
   X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                         \
+  X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                                 \
   X(PFNGLDEPTHMASKPROC, glDepthMask)                                           \
   X(PFNGLDISABLEPROC, glDisable)                                               \
   X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                         \
@@ -37,10 +40,13 @@ namespace orbitkit::player {
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)               \
   X(PFNGLFINISHPROC, glFinish)                                                 \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)               \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                     \
   X(PFNGLFRONTFACEPROC, glFrontFace)                                           \
+  X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                                 \
   X(PFNGLGENBUFFERSPROC, glGenBuffers)                                         \
   X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                               \
   X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                             \
+  X(PFNGLGENTEXTURESPROC, glGenTextures)                                       \
   X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                               \
   X(PFNGLGETERRORPROC, glGetError)                                             \
   X(PFNGLGETINTEGERVPROC, glGetIntegerv)                                       \
@@ -57,7 +63,10 @@ namespace orbitkit::player {
   X(PFNGLREADPIXELSPROC, glReadPixels)                                         \
   X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, glRenderbufferStorageMultisample) \
   X(PFNGLSHADERSOURCEPROC, glShaderSource)                                     \
+  X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                         \
+  X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                                   \
   X(PFNGLUNIFORM1FPROC, glUniform1f)                                           \
+  X(PFNGLUNIFORM1IPROC, glUniform1i)                                           \
   X(PFNGLUNIFORM3FVPROC, glUniform3fv)                                         \
   X(PFNGLUNIFORM4FVPROC, glUniform4fv)                                         \
   X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv)                             \

@@ -20,28 +20,35 @@ constexpr const char* kVertexShader = R"glsl(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
 uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
+uniform vec4 u_uvTransform;  // scale (xy) and offset (zw)
 out vec3 v_normal;
 out vec4 v_color;
+out vec2 v_uv;
 void main() {
   gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
   v_normal = u_normalMatrix * a_normal;
   v_color = a_color;
+  v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
 }
 )glsl";
 
-// Flat colour, lit by one directional light over a constant ambient part.
+// Colour times texture (a white pixel for untextured geometry), lit by one directional light over
+// a constant ambient part.
 constexpr const char* kFragmentShader = R"glsl(#version 330 core
 in vec3 v_normal;
 in vec4 v_color;
+in vec2 v_uv;
 uniform vec4 u_tint;
 uniform float u_lit;
 uniform vec3 u_toLight;
+uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
-  vec4 color = v_color * u_tint;
+  vec4 color = v_color * u_tint * texture(u_texture, v_uv);
   if (u_lit > 0.5) {
     float diffuse = max(dot(normalize(v_normal), u_toLight), 0.0);
     color.rgb *= 0.4 + 0.6 * diffuse;
@@ -107,6 +114,21 @@ void DescribeVertices() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+}
+
+// A repeating, mipmapped texture of `width` x `height` RGBA pixels, rows from the bottom.
+void FillTexture(GLuint texture, int width, int height, const std::uint8_t* rgba) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void CheckErrors(const char* where) {
@@ -125,6 +147,14 @@ GlRenderer::GlRenderer() {
   tint_ = glGetUniformLocation(program_, "u_tint");
   lit_ = glGetUniformLocation(program_, "u_lit");
   light_ = glGetUniformLocation(program_, "u_toLight");
+  uvTransform_ = glGetUniformLocation(program_, "u_uvTransform");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+  glUseProgram(0);
+  glGenTextures(1, &white_);
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  FillTexture(white_, 1, 1, white);
+  glBindTexture(GL_TEXTURE_2D, 0);
 
   for (std::size_t i = 0; i < primitives_.size(); ++i) {
     const MeshData data = BuildPrimitive(static_cast<PrimitiveType>(i));
@@ -160,7 +190,49 @@ GlRenderer::~GlRenderer() {
   }
   glDeleteBuffers(1, &streamBuffer_);
   glDeleteVertexArrays(1, &streamArray_);
+  for (const Texture& t : textures_)
+    glDeleteTextures(1, &t.id);
+  glDeleteTextures(1, &white_);
   glDeleteProgram(program_);
+}
+
+GLuint GlRenderer::TextureFor(const Texture2D& texture) {
+  const Ref<Texture2D> ref(const_cast<Texture2D&>(texture));
+  auto it = std::find_if(textures_.begin(), textures_.end(),
+                         [&](const Texture& t) { return t.source == ref; });
+  if (it == textures_.end()) {
+    textures_.push_back({ref, 0, 0});
+    it = textures_.end() - 1;
+    glGenTextures(1, &it->id);
+    it->revision = texture.Revision() - 1;  // uploaded below
+  }
+  const std::vector<std::uint8_t>& pixels = texture.Pixels();  // draws a pattern when due
+  if (it->revision != texture.Revision()) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (texture.Width() > maxSize || texture.Height() > maxSize) return white_;
+    FillTexture(it->id, texture.Width(), texture.Height(), pixels.data());
+    it->revision = texture.Revision();
+  }
+  return it->id;
+}
+
+void GlRenderer::ForgetLostTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->source != nullptr) {
+      ++it;
+      continue;
+    }
+    glDeleteTextures(1, &it->id);
+    it = textures_.erase(it);
+  }
+}
+
+void GlRenderer::UseTexture(const Texture2D* texture, Vec2f scale, Vec2f offset) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture != nullptr ? TextureFor(*texture) : white_);
+  const float transform[4] = {scale.x, scale.y, offset.x, offset.y};
+  glUniform4fv(uvTransform_, 1, transform);
 }
 
 void GlRenderer::Upload(const std::vector<Vertex>& vertices) {
@@ -222,8 +294,12 @@ void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor ba
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(light_, 1, glm::value_ptr(kToLight));
   glUniform1f(lit_, 1.0f);
-  for (const MeshDraw& m : list.meshes)
+  for (const MeshDraw& m : list.meshes) {
+    UseTexture(m.texture, m.textureScale, m.textureOffset);
     DrawPrimitive(m.shape, m.model, m.color);
+  }
+  UseTexture(nullptr, {1.0f, 1.0f}, {0.0f, 0.0f});
+  ForgetLostTextures();
 
   UseWorldSpace();
   glUniform1f(lit_, 0.0f);
@@ -255,6 +331,7 @@ void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor ba
   DrawStream(list.wires, GL_LINES);
 
   glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

@@ -3,7 +3,7 @@
 // that headless runs draw into. Needs a current context whose functions are loaded (LoadGl);
 // construction and drawing throw std::runtime_error when the context refuses something.
 //
-// Order of one picture: clear to the background; mesh renderers (lit); line bands
+// Order of one picture: clear to the background; mesh renderers (lit, textured); line bands
 // (unlit, both sides); collider fills (lit, see-through, farthest first, not hiding what lies
 // behind them); collider edges. Front faces run clockwise on screen (the frame is left-handed).
 
@@ -37,11 +37,26 @@ class GlRenderer {
   // Geometry given in world space, coloured by its vertices.
   void UseWorldSpace();
   void DrawPrimitive(PrimitiveType shape, const glm::mat4& model, RgbaColor color);
+  // Binds `texture` (a white pixel for none) and its coordinate transform for what follows.
+  void UseTexture(const Texture2D* texture, Vec2f scale, Vec2f offset);
+  // The texture's copy on the graphics device, uploaded again when its image changed.
+  GLuint TextureFor(const Texture2D& texture);
+  // Frees the copies of textures that no longer exist.
+  void ForgetLostTextures();
+
+  struct Texture {
+    Ref<Texture2D> source;
+    GLuint id = 0;
+    std::uint32_t revision = 0;
+  };
 
   GLuint program_ = 0;
   GLint viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, tint_ = -1, lit_ = -1, light_ = -1;
-  std::array<Mesh, 6> primitives_{};  // by PrimitiveType
+  GLint uvTransform_ = -1;
+  std::array<Mesh, MeshRenderer::kShapeCount> primitives_{};  // by PrimitiveType
   GLuint streamArray_ = 0, streamBuffer_ = 0;
+  GLuint white_ = 0;
+  std::vector<Texture> textures_;
 };
 
 // A framebuffer of its own (multisampled, resolved when read), for drawing without a window.

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/io/atomic_file.hpp"
+#include "platform/render/png_file.hpp"
 
 namespace orbitkit::player {
 
@@ -67,21 +68,9 @@ bool WritePng(const Image& image, const std::filesystem::path& file, std::string
 }
 
 std::optional<Image> ReadPng(const std::filesystem::path& file, std::string& error) {
-  PngImage png;
-  if (!png_image_begin_read_from_file(&png.image, file.c_str())) {
-    error = fmt::format("{}: not a readable PNG file: {}", file.string(), png.image.message);
-    return std::nullopt;
-  }
-  png.image.format = PNG_FORMAT_RGBA;
-  Image image;
-  image.width = static_cast<int>(png.image.width);
-  image.height = static_cast<int>(png.image.height);
-  image.rgba.resize(PNG_IMAGE_SIZE(png.image));
-  if (!png_image_finish_read(&png.image, nullptr, image.rgba.data(), 0, nullptr)) {
-    error = fmt::format("{}: the PNG file can't be decoded: {}", file.string(), png.image.message);
-    return std::nullopt;
-  }
-  return image;
+  std::optional<RgbaImage> read = ReadPngFile(file, error);
+  if (!read) return std::nullopt;
+  return Image{read->width, read->height, std::move(read->rgba)};
 }
 
 }  // namespace orbitkit::player

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the render types (Material, LineRenderer, MeshRenderer, Camera) for scene files.
+// Registers the render types (Material, Texture2D, RenderPipelineAsset, LineRenderer,
+// MeshRenderer, Camera) for scene files.
 // Safe to call again.
 
 namespace orbitkit {
