@@ -87,4 +87,10 @@ using GlLookup = GlProc (*)(const char* name);
 // name of the first missing function in `missing`, when one can't be found.
 bool LoadGl(GlLookup lookup, const char** missing = nullptr);
 
+// A shader program of the two sources; throws std::runtime_error (with the compiler's words)
+// when one doesn't compile or they don't link.
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource);
+// Throws std::runtime_error naming `where` when OpenGL reports an error.
+void CheckGlErrors(const char* where);
+
 }  // namespace orbitkit::player

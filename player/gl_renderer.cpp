@@ -61,47 +61,6 @@ void main() {
 // looking along +Z.
 const Vec3f kToLight = glm::normalize(Vec3f(-0.4f, 0.85f, -0.5f));
 
-GLuint Compile(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(fmt::format("a shader did not compile: {}", log));
-  }
-  return shader;
-}
-
-GLuint Link(const char* vertexSource, const char* fragmentSource) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = 0;
-  try {
-    fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-  } catch (...) {
-    glDeleteShader(vs);
-    throw;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    glDeleteProgram(program);
-    throw std::runtime_error(fmt::format("the shader program did not link: {}", log));
-  }
-  return program;
-}
-
 // Vertex layout of every buffer: position, normal, colour.
 void DescribeVertices() {
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -131,16 +90,10 @@ void FillTexture(GLuint texture, int width, int height, const std::uint8_t* rgba
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void CheckErrors(const char* where) {
-  const GLenum error = glGetError();
-  if (error != GL_NO_ERROR)
-    throw std::runtime_error(fmt::format("OpenGL error 0x{:04x} while {}", error, where));
-}
-
 }  // namespace
 
 GlRenderer::GlRenderer() {
-  program_ = Link(kVertexShader, kFragmentShader);
+  program_ = LinkProgram(kVertexShader, kFragmentShader);
   viewProjection_ = glGetUniformLocation(program_, "u_viewProjection");
   model_ = glGetUniformLocation(program_, "u_model");
   normalMatrix_ = glGetUniformLocation(program_, "u_normalMatrix");
@@ -179,7 +132,7 @@ GlRenderer::GlRenderer() {
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
   DescribeVertices();
   glBindVertexArray(0);
-  CheckErrors("setting up the renderer");
+  CheckGlErrors("setting up the renderer");
 }
 
 GlRenderer::~GlRenderer() {
@@ -335,7 +288,7 @@ void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor ba
   glUseProgram(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-  CheckErrors("drawing the scene");
+  CheckGlErrors("drawing the scene");
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height, int samples)
@@ -376,7 +329,7 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
         fmt::format("the offscreen image can't be made (status 0x{:04x})",
                     drawStatus != GL_FRAMEBUFFER_COMPLETE ? drawStatus : readStatus));
   }
-  CheckErrors("making the offscreen image");
+  CheckGlErrors("making the offscreen image");
 }
 
 OffscreenTarget::~OffscreenTarget() {
@@ -421,7 +374,7 @@ Image OffscreenTarget::Read() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
   Image image = ReadBound(width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
-  CheckErrors("reading the offscreen image");
+  CheckGlErrors("reading the offscreen image");
   return image;
 }
 
@@ -429,7 +382,7 @@ Image ReadBackBuffer(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);
   Image image = ReadBound(width, height);
-  CheckErrors("reading the window");
+  CheckGlErrors("reading the window");
   return image;
 }
 

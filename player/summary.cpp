@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "behaviours/scene/summary.hpp"
 #include "gravity/vrell.hpp"
 #include "gravity/vrell2d.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
@@ -60,6 +61,7 @@ void Summarize(const Scene& scene, const RunInfo& run, std::FILE* out) {
     PrintField(out, *f, shape,
                shape == Shape::Sphere ? f->ColliderListCount() : f->RaycastHitListCount());
   }
+  SummarizeSceneBehaviours(scene, out);
 }
 
 }  // namespace orbitkit::player
