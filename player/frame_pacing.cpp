@@ -24,9 +24,9 @@ void FramePacer::BeforeSwap(Engine& engine) {
 }
 
 void FramePacer::AfterSwap(Engine& engine, Clock::time_point frameStart) {
-  const Seconds wait = FrameWait(engine.GetTime().TargetFrameRate(),
-                                 engine.Service<QualitySettings>().VSyncCount(),
-                                 Clock::now() - frameStart);
+  const Seconds wait =
+      FrameWait(engine.GetTime().TargetFrameRate(), engine.Service<QualitySettings>().VSyncCount(),
+                Clock::now() - frameStart);
   if (wait > Seconds(0)) std::this_thread::sleep_for(wait);
 }
 

@@ -37,7 +37,8 @@ CameraView Painter::Paint(Engine& engine, int width, int height) {
   const Ref<Camera> main = Camera::Main(scene);
   const RgbaColor background = main ? main->BackgroundColor() : kDefaultBackground;
   BuildDrawList(scene, view, list_);
-  if (const Ref<RenderPipelineAsset> pipeline = engine.Service<QualitySettings>().RenderPipeline()) {
+  if (const Ref<RenderPipelineAsset> pipeline =
+          engine.Service<QualitySettings>().RenderPipeline()) {
     const float scale = pipeline->UsableRenderScale();
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));

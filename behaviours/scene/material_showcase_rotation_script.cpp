@@ -7,7 +7,8 @@ using namespace orbitkit;
 
 void MaterialShowcaseRotationScript::Describe(TypeBuilder<MaterialShowcaseRotationScript>& t) {
   t.Name("MaterialShowcaseRotationScript");
-  t.Field("localRotationVelocityEuler", &MaterialShowcaseRotationScript::localRotationVelocityEuler);
+  t.Field("localRotationVelocityEuler",
+          &MaterialShowcaseRotationScript::localRotationVelocityEuler);
 }
 
 void MaterialShowcaseRotationScript::OnFrame() {

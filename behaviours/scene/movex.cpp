@@ -21,6 +21,6 @@ void movex::OnFrame() {
   const Time& time = Time::Get();
   Transform& transform = GetTransform();
   const Vec3f p = transform.Position();
-  transform.Position({p.x + speed * time.DeltaTime(),
-                      oldY + std::sin(yspeed * time.TimeSinceSceneLoad()), p.z});
+  transform.Position(
+      {p.x + speed * time.DeltaTime(), oldY + std::sin(yspeed * time.TimeSinceSceneLoad()), p.z});
 }

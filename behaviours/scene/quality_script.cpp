@@ -23,9 +23,10 @@ void QualityScript::ChangeLevel(std::int32_t value) {
   if (!quality.SetQualityLevel(value, true)) return;
   const auto index = static_cast<std::size_t>(value);
   if (index >= qualityLevels.size() || qualityLevels[index] == nullptr) {
-    Log::Error("QualityScript on '{}': no render-pipeline settings for quality level {} ({} in "
-               "qualityLevels)",
-               GetGameObject().Name(), value, qualityLevels.size());
+    Log::Error(
+        "QualityScript on '{}': no render-pipeline settings for quality level {} ({} in "
+        "qualityLevels)",
+        GetGameObject().Name(), value, qualityLevels.size());
     return;
   }
   quality.RenderPipeline(qualityLevels[index]);

@@ -33,8 +33,8 @@ class RehydrateAnimator final : public orbitkit::Behaviour {
   const std::vector<std::pair<std::int32_t, orbitkit::AnimatorStateInfo>>& SavedStates() const {
     return _stateInfoByLayer;
   }
-  const std::vector<std::pair<orbitkit::AnimatorControllerParameter, SavedValue>>&
-  SavedParameters() const {
+  const std::vector<std::pair<orbitkit::AnimatorControllerParameter, SavedValue>>& SavedParameters()
+      const {
     return _parameterValues;
   }
 

@@ -122,8 +122,8 @@ class LayerCheck {
     if (!s.name.empty() && !names_.insert(s.name).second)
       Report(at + ".name", fmt::format("two states are named \"{}\"", s.name));
     if (!(s.length > 0.0f) || !std::isfinite(s.length))
-      Report(at + ".length", fmt::format("{} s; a state's length is a number of seconds above 0",
-                                         s.length));
+      Report(at + ".length",
+             fmt::format("{} s; a state's length is a number of seconds above 0", s.length));
     if (!std::isfinite(s.speed)) Report(at + ".speed", "the speed must be a finite number");
     for (std::size_t i = 0; i < s.events.size(); ++i) {
       const AnimatorEvent& e = s.events[i];
@@ -151,10 +151,9 @@ class LayerCheck {
       } else {
         const Type type = controller_.Parameters()[static_cast<std::size_t>(p)].type;
         if (!SuitsMode(type, c.mode))
-          Report(ca + ".mode", fmt::format("{} can't test the {} parameter \"{}\"",
-                                           ModeName(c.mode),
-                                           *EnumInfoOf<Type>().NameOf(static_cast<int>(type)),
-                                           c.parameter));
+          Report(ca + ".mode",
+                 fmt::format("{} can't test the {} parameter \"{}\"", ModeName(c.mode),
+                             *EnumInfoOf<Type>().NameOf(static_cast<int>(type)), c.parameter));
       }
     }
   }

@@ -29,7 +29,12 @@
 
 namespace orbitkit {
 
-enum class AnimatorControllerParameterType : std::int32_t { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+enum class AnimatorControllerParameterType : std::int32_t {
+  Float = 0,
+  Int = 1,
+  Bool = 2,
+  Trigger = 3
+};
 
 constexpr auto EnumEntries(AnimatorControllerParameterType) {
   using T = AnimatorControllerParameterType;

@@ -416,8 +416,7 @@ void Loader::FinishAssets() {
     for (std::size_t i = before; i < loading.Problems().size(); ++i) {
       const AssetLoading::Problem& problem = loading.Problems()[i];
       std::string at = p.path;
-      if (!problem.field.empty())
-        at += (problem.field.front() == '[' ? "" : ".") + problem.field;
+      if (!problem.field.empty()) at += (problem.field.front() == '[' ? "" : ".") + problem.field;
       Problem(at, problem.message);
     }
   }

@@ -121,8 +121,9 @@ Ref<RenderPipelineAsset> QualitySettings::GetRenderPipelineAssetAt(int index) co
 
 bool QualitySettings::SetRenderPipelineAssetAt(int index, Ref<RenderPipelineAsset> asset) {
   if (index < 0 || index >= LevelCount()) {
-    Log::Error("There is no quality level {} to give render-pipeline settings; the levels are 0..{}",
-               index, LevelCount() - 1);
+    Log::Error(
+        "There is no quality level {} to give render-pipeline settings; the levels are 0..{}",
+        index, LevelCount() - 1);
     return false;
   }
   levels_[static_cast<std::size_t>(index)].renderPipeline = asset;

@@ -30,8 +30,8 @@ void RenderPipelineAsset::FinishLoading(AssetLoading& loading) {
   if (s != 1 && s != 2 && s != 4 && s != 8)
     loading.Report("msaaSampleCount", fmt::format("{} samples; expected 1, 2, 4 or 8", s));
   if (!(renderScale_ >= kMinRenderScale && renderScale_ <= kMaxRenderScale))
-    loading.Report("renderScale", fmt::format("{} is outside {}..{}", renderScale_,
-                                              kMinRenderScale, kMaxRenderScale));
+    loading.Report("renderScale", fmt::format("{} is outside {}..{}", renderScale_, kMinRenderScale,
+                                              kMaxRenderScale));
 }
 
 }  // namespace orbitkit

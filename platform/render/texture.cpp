@@ -71,8 +71,8 @@ void Texture2D::DrawPattern() const {
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x) {
       const int column = x * tiles / side, row = y * tiles / side;
-      const bool odd = pattern_ == TexturePattern::Stripes ? column % 2 == 1
-                                                           : (column + row) % 2 == 1;
+      const bool odd =
+          pattern_ == TexturePattern::Stripes ? column % 2 == 1 : (column + row) % 2 == 1;
       std::copy_n(odd ? second : first, 4,
                   pixels_.begin() + (static_cast<std::ptrdiff_t>(y) * side + x) * 4);
     }
@@ -154,11 +154,11 @@ void Texture2D::FinishLoading(AssetLoading& loading) {
     return;
   }
   if (resolution_ < 1 || resolution_ > kMaxResolution)
-    loading.Report("resolution", fmt::format("{} pixels is outside 1..{}", resolution_,
-                                             kMaxResolution));
+    loading.Report("resolution",
+                   fmt::format("{} pixels is outside 1..{}", resolution_, kMaxResolution));
   else if (tiles_ < 1 || tiles_ > resolution_)
-    loading.Report("tiles", fmt::format("{} tiles is outside 1..{} (the resolution)", tiles_,
-                                        resolution_));
+    loading.Report("tiles",
+                   fmt::format("{} tiles is outside 1..{} (the resolution)", tiles_, resolution_));
 }
 
 }  // namespace orbitkit

@@ -20,7 +20,8 @@ TEST(ShowcaseSceneTest, TheTunnelScrollsAndTheBeaconKeepsItsState) {
   RegisterPlatformTypes();
   RegisterSceneBehaviourTypes();
   Engine engine;
-  const auto problems = LoadSceneFile(engine, ORBITKIT_SOURCE_DIR "/scenes/showcase.json", "showcase");
+  const auto problems =
+      LoadSceneFile(engine, ORBITKIT_SOURCE_DIR "/scenes/showcase.json", "showcase");
   ASSERT_TRUE(problems.empty()) << problems.front().Text();
   Scene& scene = engine.ActiveScene();
   engine.RunFrames(40, 0.02);

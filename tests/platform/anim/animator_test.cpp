@@ -49,9 +49,10 @@ class AnimatorTest : public ::testing::Test {
                                {"Jump", Type::Trigger, 0, 0, false}};
     AnimatorControllerLayer base;
     base.defaultState = "Walk";
-    base.states = {{"Idle", 1.0f, true, 1.0f, {}},
-                   {"Walk", 2.0f, true, 1.0f, {{0.5f, "Beat", {}}, {0.25f, "Count", std::int32_t{7}}}},
-                   {"Leap", 0.5f, false, 2.0f, {{1.0f, "Beat", {}}}}};
+    base.states = {
+        {"Idle", 1.0f, true, 1.0f, {}},
+        {"Walk", 2.0f, true, 1.0f, {{0.5f, "Beat", {}}, {0.25f, "Count", std::int32_t{7}}}},
+        {"Leap", 0.5f, false, 2.0f, {{1.0f, "Beat", {}}}}};
     base.transitions = {{"Walk", "Leap", {{"Jump", Mode::If, 0}}, false, 1.0f},
                         {"Leap", "Idle", {}, true, 3.0f},
                         {"Idle", "Walk", {{"Laps", Mode::Greater, 2}}, false, 1.0f}};

@@ -46,9 +46,9 @@ class TextureFileTest : public ::testing::Test {
   void SetUp() override { RegisterPlatformTypes(); }
   // A scene file in this folder declaring one texture with `fields`.
   SceneBuild Build(const std::string& fields) {
-    return BuildScene(engine, R"({"assets": [{"type": "Texture2D", "name": "T", "fields": )" +
-                                  fields + "}]}",
-                      ORBITKIT_RENDER_TEST_FILES "/textures.json", "textures");
+    return BuildScene(
+        engine, R"({"assets": [{"type": "Texture2D", "name": "T", "fields": )" + fields + "}]}",
+        ORBITKIT_RENDER_TEST_FILES "/textures.json", "textures");
   }
   Engine engine;
 };
