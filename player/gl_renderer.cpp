@@ -300,7 +300,9 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
     throw std::runtime_error(
         fmt::format("an image of {} x {} pixels is beyond this renderer (at most {} x {})", width,
                     height, maxSize, maxSize));
-  samples = std::min(samples, static_cast<int>(maxSamples));
+  samples_ = std::clamp(samples, 1, std::max(1, static_cast<int>(maxSamples)));
+  // One sample is an ordinary buffer (zero in OpenGL's terms).
+  samples = samples_ > 1 ? samples_ : 0;
 
   glGenRenderbuffers(1, &colorBuffer_);
   glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
@@ -314,12 +316,17 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   const GLenum drawStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
 
-  glGenRenderbuffers(1, &readColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, readColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, width, height);
+  glGenTextures(1, &readColor_);
+  glBindTexture(GL_TEXTURE_2D, readColor_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenFramebuffers(1, &readFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, readFramebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, readColor_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, readColor_, 0);
   const GLenum readStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -341,7 +348,7 @@ void OffscreenTarget::Release() {
   glDeleteFramebuffers(1, &readFramebuffer_);
   glDeleteRenderbuffers(1, &colorBuffer_);
   glDeleteRenderbuffers(1, &depthBuffer_);
-  glDeleteRenderbuffers(1, &readColor_);
+  glDeleteTextures(1, &readColor_);
   drawFramebuffer_ = readFramebuffer_ = colorBuffer_ = depthBuffer_ = readColor_ = 0;
 }
 
@@ -367,10 +374,14 @@ Image ReadBound(int width, int height) {
 
 }  // namespace
 
-Image OffscreenTarget::Read() {
+void OffscreenTarget::Resolve() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readFramebuffer_);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Image OffscreenTarget::Read() {
+  Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
   Image image = ReadBound(width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);

@@ -59,10 +59,12 @@ class GlRenderer {
   std::vector<Texture> textures_;
 };
 
-// A framebuffer of its own (multisampled, resolved when read), for drawing without a window.
+// A framebuffer of its own (multisampled, resolved into a texture when read), for drawing
+// without a window and for drawing at a size of its own.
 class OffscreenTarget {
  public:
-  // Throws std::runtime_error when the size is beyond what the context allows.
+  // Throws std::runtime_error when the size is beyond what the context allows. The samples are
+  // brought into 1..what the context allows.
   OffscreenTarget(int width, int height, int samples = 4);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
@@ -70,14 +72,17 @@ class OffscreenTarget {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Samples() const { return samples_; }
   // Makes it the framebuffer drawn into.
   void Bind();
-  // What was drawn.
+  // What was drawn, as an image, and as the texture ResolvedTexture() (after Resolve).
   Image Read();
+  void Resolve();
+  GLuint ResolvedTexture() const { return readColor_; }
 
  private:
   void Release();
-  int width_, height_;
+  int width_, height_, samples_ = 1;
   GLuint drawFramebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   GLuint readFramebuffer_ = 0, readColor_ = 0;
 };

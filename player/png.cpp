@@ -1,10 +1,6 @@
 #include "player/png.hpp"
 
-#include <png.h>
-
-#include <cstring>
 #include <exception>
-#include <memory>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -14,46 +10,12 @@
 
 namespace orbitkit::player {
 
-namespace {
-
-// Frees libpng's state whatever way the function leaves.
-struct PngImage {
-  png_image image;
-  PngImage() {
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-  }
-  ~PngImage() { png_image_free(&image); }
-};
-
-}  // namespace
-
 bool WritePng(const Image& image, const std::filesystem::path& file, std::string& error) {
-  const std::size_t expected =
-      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-  if (image.width < 1 || image.height < 1 || image.rgba.size() != expected) {
-    error = fmt::format("{}: the image to write has no pixels", file.string());
+  std::string bytes;
+  if (!EncodePng(image.width, image.height, image.rgba, bytes, error)) {
+    error = fmt::format("{}: {}", file.string(), error);
     return false;
   }
-  PngImage png;
-  png.image.width = static_cast<png_uint_32>(image.width);
-  png.image.height = static_cast<png_uint_32>(image.height);
-  png.image.format = PNG_FORMAT_RGBA;
-  const png_int_32 stride = image.width * 4;
-  png_alloc_size_t size = 0;
-  // First the size, then the encoding.
-  if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, image.rgba.data(), stride,
-                                 nullptr)) {
-    error = fmt::format("{}: the image can't be encoded: {}", file.string(), png.image.message);
-    return false;
-  }
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&png.image, bytes.data(), &size, 0, image.rgba.data(), stride,
-                                 nullptr)) {
-    error = fmt::format("{}: the image can't be encoded: {}", file.string(), png.image.message);
-    return false;
-  }
-  bytes.resize(size);
   try {
     WriteFileAtomically(file, bytes);
     // The atomic writer's temporary file is private; a picture is for others to look at too.

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -43,6 +44,35 @@ std::optional<RgbaImage> ReadPngFile(const std::filesystem::path& file, std::str
     return std::nullopt;
   }
   return image;
+}
+
+bool EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba, std::string& bytes,
+               std::string& error) {
+  const std::size_t expected = static_cast<std::size_t>(std::max(width, 0)) *
+                               static_cast<std::size_t>(std::max(height, 0)) * 4;
+  if (width < 1 || height < 1 || rgba.size() != expected) {
+    error = "the image to write has no pixels";
+    return false;
+  }
+  PngImage png;
+  png.image.width = static_cast<png_uint_32>(width);
+  png.image.height = static_cast<png_uint_32>(height);
+  png.image.format = PNG_FORMAT_RGBA;
+  const png_int_32 stride = width * 4;
+  png_alloc_size_t size = 0;
+  // First the size, then the encoding.
+  if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, rgba.data(), stride, nullptr)) {
+    error = fmt::format("the image can't be encoded: {}", png.image.message);
+    return false;
+  }
+  bytes.assign(size, '\0');
+  if (!png_image_write_to_memory(&png.image, bytes.data(), &size, 0, rgba.data(), stride,
+                                 nullptr)) {
+    error = fmt::format("the image can't be encoded: {}", png.image.message);
+    return false;
+  }
+  bytes.resize(size);
+  return true;
 }
 
 }  // namespace orbitkit
