@@ -1,6 +1,7 @@
 #pragma once
-// A primitive shape drawn at its object's transform, in the colour of the renderer's own
-// material instance (see Renderer), lit by the player's light. Data only: nothing here draws.
+// A primitive shape drawn at its object's transform, in the colour and main texture of the
+// material it draws with (see Renderer), lit by the player's light. Data only: nothing here
+// draws.
 //
 // The shapes, in the object's local space (metres before scaling):
 //   Cube      1 x 1 x 1, centred

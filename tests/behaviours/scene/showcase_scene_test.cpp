@@ -44,6 +44,12 @@ TEST(ShowcaseSceneTest, TheTunnelScrollsAndTheBeaconKeepsItsState) {
   const AnimatorStateInfo after = animator->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(after.IsName("Spin"));
   EXPECT_EQ(after.normalizedTime, before.normalizedTime);
+
+  // Its textures, controllers and pipelines are saved and read back as they were.
+  const std::string saved = SaveScene(scene);
+  const SceneBuild again = BuildScene(engine, saved, "saved.json", "saved");
+  ASSERT_TRUE(again.Ok()) << again.problems.front().Text();
+  EXPECT_EQ(SaveScene(*again.scene), saved);
 }
 
 }  // namespace
