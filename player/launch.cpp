@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/io/scene_manager.hpp"
+#include "platform/render/quality_settings.hpp"
 
 namespace orbitkit::player {
 
@@ -46,9 +47,22 @@ ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions&
   return ArgumentUse::Taken;
 }
 
+std::filesystem::path QualitySettingsFile(const std::filesystem::path& scenesFolder) {
+  return (scenesFolder / ".." / "settings" / "quality.json").lexically_normal();
+}
+
 bool LoadStartScene(Engine& engine, const std::string& scene,
                     const std::filesystem::path& scenesFolder, std::string_view program,
                     std::FILE* err) {
+  const std::filesystem::path settings = QualitySettingsFile(scenesFolder);
+  const std::vector<std::string> settingsProblems =
+      engine.Service<QualitySettings>().LoadFile(settings);
+  if (!settingsProblems.empty()) {
+    for (const std::string& p : settingsProblems)
+      fmt::print(err, "error: {}\n", p);
+    fmt::print(err, "{}: the quality settings were not read\n", program);
+    return false;
+  }
   SceneManager& scenes = engine.Service<SceneManager>();
   scenes.ScenesFolder(scenesFolder);
   const bool isFile = scene.ends_with(".json");

@@ -43,8 +43,12 @@ enum class ArgumentUse { NotMine, Taken, TakenWithValue, Bad };
 ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions& options,
                             bool& haveScene, std::string& error);
 
-// Loads `scene` into `engine` at once. On problems, prints each ("error: ...") and a closing
-// line naming `program` on `err`, leaves the open scene as it was and returns false.
+// The project's quality settings file: settings/quality.json beside the scenes folder.
+std::filesystem::path QualitySettingsFile(const std::filesystem::path& scenesFolder);
+
+// Reads the quality settings file (when there is one), then loads `scene` into `engine` at once.
+// On problems, prints each ("error: ...") and a closing line naming `program` on `err`, leaves
+// the open scene as it was and returns false.
 bool LoadStartScene(Engine& engine, const std::string& scene,
                     const std::filesystem::path& scenesFolder, std::string_view program,
                     std::FILE* err);

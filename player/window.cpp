@@ -6,7 +6,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -19,6 +18,7 @@
 
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
+#include "player/frame_pacing.hpp"
 #include "player/gl.hpp"
 #include "player/launch.hpp"
 #include "player/painter.hpp"
@@ -119,6 +119,7 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   std::optional<RunSummary> sections;
   sections.emplace();
   using Clock = std::chrono::steady_clock;
+  FramePacer pacer;
   const Clock::time_point start = Clock::now();
   long long frames = 0;
   while (glfwWindowShouldClose(glfw.window) == GLFW_FALSE && !engine->QuitRequested() &&
@@ -130,10 +131,9 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
     if (width > 0 && height > 0) engine->Service<Screen>().Size(width, height);
     engine->Frame();
     ++frames;
+    pacer.BeforeSwap(*engine);
     glfwSwapBuffers(glfw.window);
-    const int fps = engine->GetTime().TargetFrameRate();
-    if (fps > 0)
-      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
+    pacer.AfterSwap(*engine, frameStart);
   }
   engine->SetRenderHook(nullptr);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

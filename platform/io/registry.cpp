@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/anim/animator.hpp"
+#include "platform/anim/animator_controller.hpp"
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/circle_collider2d.hpp"
 #include "platform/physics2d/physics_material2d.hpp"
@@ -14,7 +16,10 @@
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_pipeline.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/scene/transform.hpp"
+#include "platform/ui/dropdown.hpp"
 
 namespace orbitkit {
 
@@ -73,6 +78,8 @@ void RegisterPlatformTypes() {
   RegisterType<Transform>();  // so that references can name an object's transform
   // render
   RegisterType<Material>();
+  RegisterType<Texture2D>();
+  RegisterType<RenderPipelineAsset>();
   RegisterType<LineRenderer>();
   RegisterType<MeshRenderer>();
   RegisterType<Camera>();
@@ -87,6 +94,18 @@ void RegisterPlatformTypes() {
   RegisterType<CircleCollider2D>();
   RegisterType<BoxCollider2D>();
   RegisterType<PhysicsMaterial2D>();
+  // anim
+  RegisterType<AnimatorController>();
+  RegisterType<AnimatorControllerParameter>();
+  RegisterType<AnimatorControllerLayer>();
+  RegisterType<AnimatorState>();
+  RegisterType<AnimatorEvent>();
+  RegisterType<AnimatorTransition>();
+  RegisterType<AnimatorCondition>();
+  RegisterType<Animator>();
+  // ui
+  RegisterType<Dropdown>();
+  RegisterType<Dropdown::OptionData>();
 }
 
 void RegisterSummary(std::string name, std::function<std::unique_ptr<SummarySection>()> make) {

@@ -78,6 +78,7 @@ class Loader final : public scene_json::ReadContext {
   void ReadTransform(const Json& json, const std::string& path, Transform& transform);
   void ReadComponents(const Json& json, const std::string& path, GameObject& object);
   void ReadFields(const Pending& pending);
+  void FinishAssets();
 
   std::string file_;
   std::unique_ptr<Scene> scene_;
@@ -425,6 +426,25 @@ void Loader::ReadFields(const Pending& p) {
   scene_json::ReadFields(*this, *p.fields, p.path, *p.type, p.type->Cast(*p.object));
 }
 
+// Assets whose fields read cleanly check themselves and read their own files, relative to the
+// scene file's folder.
+void Loader::FinishAssets() {
+  if (!problems_.empty()) return;
+  AssetLoading loading(std::filesystem::path(file_).parent_path());
+  for (const Pending& p : pending_) {
+    auto* asset = dynamic_cast<Asset*>(p.object);
+    if (asset == nullptr) continue;
+    const std::size_t before = loading.Problems().size();
+    asset->FinishLoading(loading);
+    for (std::size_t i = before; i < loading.Problems().size(); ++i) {
+      const AssetLoading::Problem& problem = loading.Problems()[i];
+      std::string at = p.path;
+      if (!problem.field.empty()) at += (problem.field.front() == '[' ? "" : ".") + problem.field;
+      Problem(at, problem.message);
+    }
+  }
+}
+
 SceneBuild Loader::Run(std::string_view text) {
   SceneBuild build;
   Json root;
@@ -458,6 +478,7 @@ SceneBuild Loader::Run(std::string_view text) {
         ReadObject((*objects)[i], Element("objects", i), nullptr, 0);
     for (const Pending& p : pending_)
       ReadFields(p);
+    FinishAssets();
   }
   build.problems = std::move(problems_);
   if (build.problems.empty()) build.scene = std::move(scene_);
