@@ -1,5 +1,6 @@
 #include "platform/io/register_platform.hpp"
 
+#include "platform/machine/register.hpp"
 #include "platform/physics2d/register.hpp"
 #include "platform/physics3d/register.hpp"
 #include "platform/render/register.hpp"
@@ -12,6 +13,7 @@ void RegisterPlatformTypes() {
   RegisterRenderTypes();
   RegisterPhysics3DTypes();
   RegisterPhysics2DTypes();
+  RegisterMachineTypes();
 }
 
 }  // namespace orbitkit

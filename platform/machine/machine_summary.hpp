@@ -1,0 +1,14 @@
+#pragma once
+// What the runner prints about a scene's state machines after a run: for each machine, its
+// object and name, the state it is in, how often each state was entered and each event taken.
+
+#include <cstdio>
+
+#include "platform/scene/scene.hpp"
+
+namespace orbitkit {
+
+// Prints nothing when the scene has no state machine.
+void SummarizeMachines(const Scene& scene, std::FILE* out);
+
+}  // namespace orbitkit
