@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "behaviours/actions/register.hpp"
 #include "gravity/register.hpp"
 #include "platform/io/register_platform.hpp"
 #include "platform/io/scene_manager.hpp"
@@ -51,6 +52,7 @@ ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions&
 void RegisterAllTypes() {
   RegisterPlatformTypes();
   Vrellmoor::RegisterGravityTypes();
+  RegisterActionTypes();
 }
 
 bool LoadStartScene(Engine& engine, const std::string& scene,

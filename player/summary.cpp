@@ -6,6 +6,7 @@
 
 #include "gravity/vrell.hpp"
 #include "gravity/vrell2d.hpp"
+#include "platform/machine/machine_summary.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 
@@ -60,6 +61,7 @@ void Summarize(const Scene& scene, const RunInfo& run, std::FILE* out) {
     PrintField(out, *f, shape,
                shape == Shape::Sphere ? f->ColliderListCount() : f->RaycastHitListCount());
   }
+  SummarizeMachines(scene, out);
 }
 
 }  // namespace orbitkit::player

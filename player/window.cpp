@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/audio.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
 #include "player/gl.hpp"
@@ -110,6 +111,7 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
     return RunHeadless(o, out, err);
   }
 
+  engine->Service<Audio>().OpenDevice();  // silent, and saying so, where none opens
   int width = o.width, height = o.height;
   std::optional<Painter> painter;
   painter.emplace(glfw.window);

@@ -1,5 +1,6 @@
 #include "platform/io/register_platform.hpp"
 
+#include "platform/audio/register.hpp"
 #include "platform/machine/register.hpp"
 #include "platform/physics2d/register.hpp"
 #include "platform/physics3d/register.hpp"
@@ -13,6 +14,7 @@ void RegisterPlatformTypes() {
   RegisterRenderTypes();
   RegisterPhysics3DTypes();
   RegisterPhysics2DTypes();
+  RegisterAudioTypes();
   RegisterMachineTypes();
 }
 
