@@ -126,7 +126,7 @@ void StateMachine::RunPass(MachineRunner& runner) {
     if (definition_.states[static_cast<std::size_t>(active_)].actions[i]->finished_) continue;
     const int target = Call(active_, static_cast<int>(i), Moment::Tick);
     if (generation != generation_) return;  // the call disabled the machine
-    if (target >= 0 && Transition(target, static_cast<int>(i))) return;
+    if (target >= 0) return Move(target);
   }
   AfterActions();
 }
@@ -173,7 +173,7 @@ void StateMachine::Enter(int state) {
     entered_ = static_cast<int>(i) + 1;
     const int target = Call(state, static_cast<int>(i), Moment::Enter);
     if (generation != generation_) return;
-    if (target >= 0 && Transition(target, static_cast<int>(i))) return;
+    if (target >= 0) return Move(target);
   }
   AfterActions();
 }
@@ -221,7 +221,8 @@ int StateMachine::Call(int state, int action, Moment moment) {
   const bool mayMove = moment != Moment::Exit && generation == generation_;
   int target = -1;
   for (int event : collected_) {
-    const int t = mayMove && target < 0 ? MatchTransition(event) : -1;
+    int t = mayMove && target < 0 ? MatchTransition(event) : -1;
+    if (t >= 0 && !Admit(t, action)) t = -1;
     if (t >= 0) {
       target = t;
       ++taken_[static_cast<std::size_t>(event)];
@@ -235,22 +236,23 @@ int StateMachine::Call(int state, int action, Moment moment) {
   return target;
 }
 
-bool StateMachine::Transition(int target, int fromAction) {
-  if (++passTransitions_ > kMaxTransitionsPerPass) {
-    if (!cascadeReported_) {
-      cascadeReported_ = true;
-      Log::Write(LogLevel::Error,
-                 fmt::format("more than {} transitions in one frame, the last toward \"{}\": the "
-                             "machine takes no further transition until the next frame",
-                             kMaxTransitionsPerPass,
-                             definition_.states[static_cast<std::size_t>(target)].name),
-                 LogContext(active_, fromAction));
-    }
-    return false;
+bool StateMachine::Admit(int target, int fromAction) {
+  if (++passTransitions_ <= kMaxTransitionsPerPass) return true;
+  if (!cascadeReported_) {
+    cascadeReported_ = true;
+    Log::Write(LogLevel::Error,
+               fmt::format("more than {} transitions in one frame, the last toward \"{}\": the "
+                           "machine takes no further transition until the next frame",
+                           kMaxTransitionsPerPass,
+                           definition_.states[static_cast<std::size_t>(target)].name),
+               LogContext(active_, fromAction));
   }
+  return false;
+}
+
+void StateMachine::Move(int target) {
   ExitActive();
   Enter(target);
-  return true;
 }
 
 void StateMachine::AfterActions() {
@@ -260,11 +262,15 @@ void StateMachine::AfterActions() {
     if (!a->finished_) return;
   finishedRaised_ = true;
   const int finished = static_cast<int>(definition_.events.size());
-  const int target = MatchTransition(finished);
+  int target = MatchTransition(finished);
+  if (target >= 0 && !Admit(target, -1)) {
+    finishedRaised_ = false;  // raised again at the next frame's pass
+    target = -1;
+  }
   Trace(MachineTraceEntry{.state = s.name, .event = kFinishedEvent, .taken = target >= 0});
   if (target < 0) return;
   ++taken_[static_cast<std::size_t>(finished)];
-  Transition(target, -1);
+  Move(target);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -204,7 +204,9 @@ class StateMachine final : public Component {
   // or -1.
   int Call(int state, int action, Moment moment);
   int MatchTransition(int eventIndex) const;
-  bool Transition(int target, int fromAction);
+  // Counts a transition of this pass; false (logged once per start) past the guard.
+  bool Admit(int target, int fromAction);
+  void Move(int target);
   void AfterActions();
   void Trace(MachineTraceEntry entry) const;
 
