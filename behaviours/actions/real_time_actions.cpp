@@ -82,6 +82,10 @@ void FinalCountDown::ActionEnter() {
   storeValue.Set(theTime);
   startTime = Clock();
   timer = 0.0f;
+  // A pause outlives leaving the state; from this entry on, it pauses the new count (measured
+  // from before the entry, a resume would move the start past now and the time left above
+  // `time`).
+  if (isPaused) pauseTime = startTime;
 }
 
 void FinalCountDown::ActionTick() {

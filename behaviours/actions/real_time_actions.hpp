@@ -12,7 +12,8 @@
 //                         time with `realTime`, else game time); tick (unless paused): the time
 //                         left, never below `stopOn`, into `storeValue`; reaching `stopOn`
 //                         finishes, then sends `finishEvent`. PauseTimer and ResumeTimer suspend
-//                         and resume the count; a pause outlives leaving the state.
+//                         and resume the count; a pause outlives leaving the state, and then
+//                         holds the new count from its entry.
 //   RealTimeCountdown     entry: notes the clock; tick: once `countdownDuration` real seconds
 //                         have passed, sends `countdownCompleteEvent` and finishes.
 

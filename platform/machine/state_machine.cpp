@@ -184,7 +184,8 @@ void StateMachine::ExitActive() {
   active_ = -1;
   entered_ = 0;
   ++generation_;
-  for (int i = 0; i < entered; ++i)
+  const int count = static_cast<int>(definition_.states[static_cast<std::size_t>(state)].actions.size());
+  for (int i = 0; i < entered && i < count; ++i)
     Call(state, i, Moment::Exit);  // events sent on exit are not taken
 }
 
