@@ -24,10 +24,18 @@ void SummarizeMachines(const Scene& scene, std::FILE* out) {
         taken += fmt::format("{}{} {}", taken.empty() ? "" : ", ",
                              i < d.events.size() ? std::string_view(d.events[i]) : kFinishedEvent,
                              m.TakenCounts()[i]);
+    std::string values;
+    for (const MachineVariable& v : d.variables) {
+      if (const auto* f = std::get_if<float>(&v.value))
+        values += fmt::format("{}{} {:.2f}", values.empty() ? "" : ", ", v.name, *f);
+      else if (const auto* b = std::get_if<bool>(&v.value))
+        values += fmt::format("{}{} {}", values.empty() ? "" : ", ", v.name, *b);
+    }
     const std::string_view state = m.ActiveStateName();
-    fmt::print(out, "  {} on {}: in {}; states entered: {}; events taken: {}\n", d.name,
+    fmt::print(out, "  {} on {}: in {}; states entered: {}; events taken: {}{}\n", d.name,
                m.GetGameObject().Name(), state.empty() ? "no state" : fmt::format("\"{}\"", state),
-               entered.empty() ? "none" : entered, taken.empty() ? "none" : taken);
+               entered.empty() ? "none" : entered, taken.empty() ? "none" : taken,
+               values.empty() ? "" : "; " + values);
   }
 }
 

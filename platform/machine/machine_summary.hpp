@@ -1,6 +1,7 @@
 #pragma once
 // What the runner prints about a scene's state machines after a run: for each machine, its
-// object and name, the state it is in, how often each state was entered and each event taken.
+// object and name, the state it is in, how often each state was entered and each event taken,
+// and the values of its number and flag variables.
 
 #include <cstdio>
 
