@@ -52,7 +52,8 @@ class AvoidSelectedPosition final : public orbitkit::MachineAction {
   orbitkit::MachineEventRef failEvent;
 
  private:
-  std::vector<orbitkit::Vec3f>* selectedPositions = nullptr;  // the list in use since the last entry
+  std::vector<orbitkit::Vec3f>* selectedPositions =
+      nullptr;                            // the list in use since the last entry
   std::vector<orbitkit::Vec3f> newList_;  // the new list of an entry without a reference object
 };
 

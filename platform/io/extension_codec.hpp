@@ -20,8 +20,7 @@ class WriteContext {
   virtual void Problem(const std::string& path, std::string message) = 0;
   // `object` as a reference for a field holding a `target`, in the file's form; null (with a
   // problem reported) when the file can't name it.
-  virtual Json Reference(const Object& object, const TypeInfo& target,
-                         const std::string& path) = 0;
+  virtual Json Reference(const Object& object, const TypeInfo& target, const std::string& path) = 0;
 };
 
 // The stored fields of `self`, an instance of `type`, as a JSON object (what "fields" holds).

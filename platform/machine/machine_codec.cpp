@@ -66,7 +66,8 @@ constexpr std::string_view LiteralForm(VarKind k) {
 
 bool ReadObject(ReadContext& ctx, const Json& j, const std::string& path, Ref<GameObject>& out) {
   if (!j.is_null() && !j.is_object()) {
-    ctx.Problem(path, fmt::format("expected {}, found {}", LiteralForm(VarKind::Object), Describe(j)));
+    ctx.Problem(path,
+                fmt::format("expected {}, found {}", LiteralForm(VarKind::Object), Describe(j)));
     return false;
   }
   Object* found = nullptr;
@@ -219,8 +220,8 @@ void UnknownKeys(ReadContext& ctx, const Json& j, const std::string& path,
 // The member `key` of `j` when it is of the wanted JSON type; nullptr (with a problem when it is
 // there but of another type) otherwise.
 const Json* Get(ReadContext& ctx, const Json& j, std::string_view key, const std::string& path,
-                   bool (Json::*is)() const noexcept, std::string_view expected,
-                   bool required = false) {
+                bool (Json::*is)() const noexcept, std::string_view expected,
+                bool required = false) {
   auto it = j.find(key);
   if (it == j.end()) {
     if (required) ctx.Problem(path, fmt::format("\"{}\" is missing", key));
@@ -294,8 +295,7 @@ void ReadAction(ReadContext& ctx, const Json& a, const std::string& at, MachineS
   ok = true;
 }
 
-void ReadTransitions(ReadContext& ctx, const Json& list, const std::string& path,
-                     MachineState& s) {
+void ReadTransitions(ReadContext& ctx, const Json& list, const std::string& path, MachineState& s) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Json& t = list[i];
     const std::string at = Element(path, i);
@@ -314,8 +314,8 @@ void ReadTransitions(ReadContext& ctx, const Json& list, const std::string& path
 void ReadState(ReadContext& ctx, const Json& j, const std::string& at, MachineDefinition& d,
                Places& places) {
   if (!j.is_object()) {
-    ctx.Problem(at, "expected a state ({\"name\", \"actions\", \"transitions\"}), found " +
-                        Describe(j));
+    ctx.Problem(
+        at, "expected a state ({\"name\", \"actions\", \"transitions\"}), found " + Describe(j));
     return;
   }
   UnknownKeys(ctx, j, at, {"name", "actions", "transitions"}, "a state");
@@ -439,8 +439,8 @@ Json WriteMachine(WriteContext& ctx, MachineDefinition& d, const std::string& pa
         continue;
       }
       Json a = Json{{"type", info->Name()}};
-      Json params = scene_json::WriteFields(ctx, *info->type, info->type->Cast(*s.actions[ai]),
-                                            actionAt);
+      Json params =
+          scene_json::WriteFields(ctx, *info->type, info->type->Cast(*s.actions[ai]), actionAt);
       for (auto it = params.begin(); it != params.end(); ++it)
         a[it.key()] = std::move(it.value());
       actions.push_back(std::move(a));

@@ -110,8 +110,13 @@ class ParamChecker final : public FieldVisitor {
  public:
   ParamChecker(MachineDefinition& d, const ActionInfo* info, bool attach, GameObject* owner,
                MachineSite site, const MachineProblemSink& problem, bool& ok)
-      : d_(d), info_(info), attach_(attach), owner_(owner), site_(std::move(site)),
-        problem_(problem), ok_(ok) {}
+      : d_(d),
+        info_(info),
+        attach_(attach),
+        owner_(owner),
+        site_(std::move(site)),
+        problem_(problem),
+        ok_(ok) {}
 
   void VisitExtension(std::string_view name, ExtensionValue& value) override {
     const std::string param = ParamName(name);
@@ -182,9 +187,10 @@ class ParamChecker final : public FieldVisitor {
     }
     const int index = d_.FindEvent(e.Name());
     if (index < 0 || index == static_cast<int>(d_.events.size())) {
-      Report(param, e.Name() == kFinishedEvent
-                        ? std::string("\"FINISHED\" is the runtime's own event: actions can't send it")
-                        : fmt::format("the machine declares no event \"{}\"", e.Name()));
+      Report(param,
+             e.Name() == kFinishedEvent
+                 ? std::string("\"FINISHED\" is the runtime's own event: actions can't send it")
+                 : fmt::format("the machine declares no event \"{}\"", e.Name()));
       return;
     }
     if (attach_) e.Attach(index);
@@ -202,8 +208,7 @@ class ParamChecker final : public FieldVisitor {
 
 }  // namespace
 
-bool MachineDefinition::Resolve(bool attach, GameObject* owner,
-                                const MachineProblemSink& problem) {
+bool MachineDefinition::Resolve(bool attach, GameObject* owner, const MachineProblemSink& problem) {
   bool ok = true;
   auto report = [&](MachineSite site, std::string message) {
     ok = false;

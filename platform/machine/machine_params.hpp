@@ -136,18 +136,12 @@ class VarParam final : public MachineParam {
     own_ = std::move(value);
   }
   // Object parameters: the machine's own object (set when the machine starts).
-  void Owner()
-    requires(K == VarKind::Object)
-  {
+  void Owner() requires(K == VarKind::Object) {
     source_ = Source::Owner;
     variable_.clear();
     Detach();
   }
-  void AttachOwner(GameObject* owner)
-    requires(K == VarKind::Object)
-  {
-    own_ = owner;
-  }
+  void AttachOwner(GameObject* owner) requires(K == VarKind::Object) { own_ = owner; }
 
   // The constant's objects, for Instantiate's remapping and the saver.
   void VisitReferences(FieldVisitor& visitor) override {
@@ -170,7 +164,7 @@ class MachineEventRef final : public ExtensionValue {
  public:
   MachineEventRef() = default;
   MachineEventRef(std::string name) : name_(std::move(name)) {}  // NOLINT: an event by its name
-  MachineEventRef(const char* name) : name_(name) {}              // NOLINT
+  MachineEventRef(const char* name) : name_(name) {}             // NOLINT
   MachineEventRef(const MachineEventRef& other) : ExtensionValue(other), name_(other.name_) {}
   MachineEventRef& operator=(const MachineEventRef& other) {
     name_ = other.name_;

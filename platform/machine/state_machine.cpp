@@ -139,12 +139,11 @@ void StateMachine::Start() {
   entries_.resize(d.states.size());
   taken_.resize(d.events.size() + 1);
   d.Resolve(true, &GetGameObject(), [&](const MachineSite& site, std::string message) {
-    const int state = site.part == MachineSite::Part::Machine ||
-                              site.part == MachineSite::Part::StartState ||
-                              site.part == MachineSite::Part::Event ||
-                              site.part == MachineSite::Part::Variable
-                          ? -1
-                          : site.index;
+    const int state =
+        site.part == MachineSite::Part::Machine || site.part == MachineSite::Part::StartState ||
+                site.part == MachineSite::Part::Event || site.part == MachineSite::Part::Variable
+            ? -1
+            : site.index;
     std::string where = LogContext(state, site.action);
     if (!site.param.empty()) where += fmt::format(" > parameter \"{}\"", site.param);
     if (site.transition >= 0) where += fmt::format(" > transition {}", site.transition);
@@ -184,13 +183,15 @@ void StateMachine::ExitActive() {
   active_ = -1;
   entered_ = 0;
   ++generation_;
-  const int count = static_cast<int>(definition_.states[static_cast<std::size_t>(state)].actions.size());
+  const int count =
+      static_cast<int>(definition_.states[static_cast<std::size_t>(state)].actions.size());
   for (int i = 0; i < entered && i < count; ++i)
     Call(state, i, Moment::Exit);  // events sent on exit are not taken
 }
 
 int StateMachine::MatchTransition(int eventIndex) const {
-  for (const MachineTransition& t : definition_.states[static_cast<std::size_t>(active_)].transitions)
+  for (const MachineTransition& t :
+       definition_.states[static_cast<std::size_t>(active_)].transitions)
     if (t.eventIndex == eventIndex && t.target >= 0) return t.target;
   return -1;
 }

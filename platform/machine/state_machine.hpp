@@ -150,9 +150,9 @@ struct MachineTraceEntry {
   std::int64_t frame = 0;
   const StateMachine* machine = nullptr;
   std::string_view state = {};  // the state entered, or active when the event was sent
-  int action = -1;         // the sending action's index in its state; -1 for the runtime
+  int action = -1;              // the sending action's index in its state; -1 for the runtime
   std::string_view event = {};  // Event only
-  bool taken = false;      // Event only: a transition took it
+  bool taken = false;           // Event only: a transition took it
 };
 
 class MachineRunner;

@@ -54,8 +54,8 @@ std::string LocalDateTimePattern() {
 
 std::string FormatLocalDateTime(Clock::TimePoint time) {
   const TimeLocale locale;
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(
-      std::chrono::floor<std::chrono::seconds>(time));
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[128];

@@ -9,8 +9,8 @@
 namespace {
 
 using orbitkit::Rigidbody;
-using orbitkit::Vec3f;
 using orbitkit::VarKind;
+using orbitkit::Vec3f;
 using orbitkit::testing::ActionScene;
 
 class MoveTest : public ::testing::Test {
@@ -37,7 +37,8 @@ class MoveTest : public ::testing::Test {
 TEST_F(MoveTest, EveryFrameFollowsATargetThatChangesEveryFrame) {
   for (int i = 1; i <= 4; ++i) {
     m.Frames(1);  // this frame's step takes the move the previous frame asked for
-    if (i > 1) orbitkit::testing::ExpectNear(body->Position(), Vec3f(static_cast<float>(i - 1), 0, 0));
+    if (i > 1)
+      orbitkit::testing::ExpectNear(body->Position(), Vec3f(static_cast<float>(i - 1), 0, 0));
     Target() = Vec3f(static_cast<float>(i + 1), 0, 0);
   }
   *m.machine.Value<VarKind::Bool>("follow") = false;  // no more moves; the action stays

@@ -10,8 +10,8 @@ namespace {
 
 using orbitkit::GameObject;
 using orbitkit::Ref;
-using orbitkit::Vec3f;
 using orbitkit::VarKind;
+using orbitkit::Vec3f;
 using orbitkit::testing::ActionScene;
 
 TEST(CheckGameObjectActive, StoresWhetherTheObjectIsActiveInTheHierarchyThenSendsTheEvent) {
@@ -79,11 +79,9 @@ TEST_F(SearchTest, FindByTagAndNameStoresTheObjectOnlyWhenOneWasFound) {
     bool event;
   };
   const Case cases[] = {
-      {"Enemy", "", "Alpha", true, false},
-      {"Enemy", "Beta", "Beta", true, false},
+      {"Enemy", "", "Alpha", true, false},      {"Enemy", "Beta", "Beta", true, false},
       {"Enemy", "beta", "Pal", false, false},  // ordinal names; no such name: nothing found
-      {"Enemy", "Hidden", "Pal", false, false},
-      {"Ghost", "", "Pal", false, true},
+      {"Enemy", "Hidden", "Pal", false, false}, {"Ghost", "", "Pal", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + "/" + c.name);
@@ -127,8 +125,7 @@ TEST_F(SearchTest, FindGameObjectsByTagReplacesTheArrayOnEveryTick) {
   a.gameObjects.Bind("all");
   a.tagNotFoundEvent = "missing";
   m.Frames(1);
-  EXPECT_EQ(*m.machine.Value<VarKind::ObjectArray>("all"),
-            (orbitkit::ObjectArray{alpha, beta}));
+  EXPECT_EQ(*m.machine.Value<VarKind::ObjectArray>("all"), (orbitkit::ObjectArray{alpha, beta}));
   alpha->SetActive(false);
   beta->SetActive(false);
   m.Frames(2);
@@ -148,7 +145,7 @@ TEST_F(SearchTest, FindClosestAnswersTheNearestOtherObject) {
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
       {"Enemy", "Beta", 2.0f, false},
-      {"", "Pal", 1.0f, false},      // the reference object (the owner, at 0) is not its own answer
+      {"", "Pal", 1.0f, false},  // the reference object (the owner, at 0) is not its own answer
       {"Player", nullptr, inf, true},  // only the reference object carries the tag
       {"Ghost", nullptr, inf, true},
   };

@@ -57,7 +57,7 @@ TEST(UnscaledTimeSubtract, SubtractsAtMostOncePerTickAndDropsTheExcess) {
     std::vector<float> values;
   };
   const Case cases[] = {
-      {2.5, {9, 8, 7}},         // a long frame subtracts once, then the period starts at 0
+      {2.5, {9, 8, 7}},             // a long frame subtracts once, then the period starts at 0
       {0.4, {10, 10, 9, 9, 9, 8}},  // 0.4, 0.8, 1.2 -> 0, 0.4, 0.8, 1.2 -> 0
   };
   for (const Case& c : cases) {

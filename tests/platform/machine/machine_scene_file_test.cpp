@@ -127,14 +127,16 @@ TEST_F(MachineSceneFileTest, EveryProblemIsNamedByItsPath) {
        ".states[0].actions[0].number", "expected a number"},
       {R"({"startState": "S", "states": [{"name": "S", "actions": [
           {"type": "Test.Params", "object": "@owner", "flag": 1}]}]})",
-       ".states[0].actions[0].flag", "expected true or false, {\"var\": name} or null, found the integer 1"},
+       ".states[0].actions[0].flag",
+       "expected true or false, {\"var\": name} or null, found the integer 1"},
       {R"({"startState": "S", "states": [{"name": "S", "actions": [
           {"type": "Test.Params", "object": "@owner", "number": {"var": "nothing"}}]}]})",
        ".states[0].actions[0].number", "no variable \"nothing\""},
       {R"({"startState": "S", "variables": [{"name": "t", "kind": "string"}], "states": [
           {"name": "S", "actions": [{"type": "Test.Params", "object": "@owner",
            "list": [[0, 0, 0], {"var": "t"}]}]}]})",
-       ".states[0].actions[0].list[1]", "the variable \"t\" holds a string, this parameter a vector3"},
+       ".states[0].actions[0].list[1]",
+       "the variable \"t\" holds a string, this parameter a vector3"},
       {R"({"startState": "S", "states": [{"name": "S", "actions": [{"type": "Test.Params"}]}]})",
        ".states[0].actions[0].object", "this parameter is required"},
       {R"({"startState": "S", "states": [{"name": "S", "actions": [

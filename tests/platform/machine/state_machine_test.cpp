@@ -40,8 +40,7 @@ class Probe final : public MachineAction {
  private:
   void Moment(const char* moment, const std::function<void(Probe&)>& script) {
     if (journal != nullptr)
-      journal->push_back(
-          fmt::format("{} {} {}", Time::Get().FrameCount(), name, moment));
+      journal->push_back(fmt::format("{} {} {}", Time::Get().FrameCount(), name, moment));
     if (script) script(*this);
   }
 };
@@ -101,8 +100,8 @@ TEST_F(StateMachineTest, AFinishedActionIsNotTickedUntilItsStateIsEnteredAgain) 
   std::vector<std::string> a;
   for (const std::string& line : journal)
     if (line.find(" a ") != std::string::npos) a.push_back(line);
-  EXPECT_EQ(a, (std::vector<std::string>{"1 a enter", "2 a tick", "4 a exit", "4 a enter",
-                                         "5 a tick"}));
+  EXPECT_EQ(
+      a, (std::vector<std::string>{"1 a enter", "2 a tick", "4 a exit", "4 a enter", "5 a tick"}));
 }
 
 TEST_F(StateMachineTest, TheFirstEventThatMatchesIsTakenOnceTheCallReturns) {
@@ -217,7 +216,8 @@ TEST_F(StateMachineTest, ProblemsOfAMachineBuiltInCodeAreLoggedWhereTheyAre) {
        "the variable \"label\" holds a string, this parameter a float",
        "Board > Rules > A > 0 Test.Probe > parameter \"number\""},
       {"event", [](MachineDefinition&, Probe& p) { p.stray = "nothing"; },
-       "the machine declares no event \"nothing\"", "Board > Rules > A > 0 Test.Probe > parameter \"stray\""},
+       "the machine declares no event \"nothing\"",
+       "Board > Rules > A > 0 Test.Probe > parameter \"stray\""},
       {"target", [](MachineDefinition& d, Probe&) { d.states[0].AddTransition("other", "Gone"); },
        "no state \"Gone\" to go to", "Board > Rules > A > transition 1"},
   };

@@ -38,8 +38,8 @@ TEST_F(TimeLocaleTest, ThePlainLocaleWritesAFourDigitYearAndReadsItBack) {
 }
 
 TEST_F(TimeLocaleTest, TextThatIsNoDateAndTimeReadsAsNothing) {
-  for (const char* text : {"", "yesterday", "01/02/2027", "01/02/2027 10:11:12 and more",
-                           "13/45/2027 10:11:12"}) {
+  for (const char* text :
+       {"", "yesterday", "01/02/2027", "01/02/2027 10:11:12 and more", "13/45/2027 10:11:12"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseLocalDateTime(text).has_value());
   }
