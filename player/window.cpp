@@ -94,6 +94,14 @@ void CheckLeaksBeforeTheWindowSystemCloses() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The search for a sound device opens a D-Bus connection whose library keeps a buffer for the
+// life of the process; it is the system library's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
+
 int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   RegisterAllTypes();
   std::optional<Engine> engine;

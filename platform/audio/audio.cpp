@@ -32,13 +32,14 @@ struct Audio::Backend {
       SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       problem = SDL_GetError();
+      QuitSdl();
       return false;
     }
     Mix_Init(MIX_INIT_OGG);  // best effort: WAV needs no decoder library
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       problem = Mix_GetError();
       Mix_Quit();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      QuitSdl();
       return false;
     }
     Mix_AllocateChannels(32);
@@ -52,9 +53,16 @@ struct Audio::Backend {
     if (mode == Mode::Silent || mode == Mode::Device) {
       Mix_CloseAudio();
       Mix_Quit();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      QuitSdl();
     }
     mode = Mode::Closed;
+  }
+
+  // SDL as a whole goes once audio goes (the rest of SDL is not used): that also lets go of what
+  // its device search opened (a D-Bus connection).
+  static void QuitSdl() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 
   // Forgets clips that no longer exist.

@@ -17,7 +17,7 @@ class PlaylistTest : public ::testing::Test {
   static constexpr double kFrame = 0.25;  // exact in binary: times compare as written
 
   PlaylistTest() {
-    source = &m.owner.AddComponent<AudioSource>();
+    source = m.owner.AddComponent<AudioSource>();
     play = &m.Add<PlayMusicAction>();
     play->interval = 1.0f;
   }
@@ -32,18 +32,20 @@ class PlaylistTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) {
       m.Frames(1, kFrame);
       const float now = m.engine.GetTime().UnscaledTime();
-      const bool restarted = source->IsPlaying() && !wasPlaying;
-      const AudioClip* clip = source->Clip().Get();
+      if (play->IsFinished() && finishedAt < 0) finishedAt = now;
+      const AudioSource* s = source.Get();
+      if (s == nullptr) continue;
+      const bool restarted = s->IsPlaying() && !wasPlaying;
+      const AudioClip* clip = s->Clip().Get();
       if (clip != nullptr && (clip != lastClip || restarted))
         starts.push_back(fmt::format("{} {}", now, clip->Name()));
       lastClip = clip;
-      wasPlaying = source->IsPlaying();
-      if (play->IsFinished() && finishedAt < 0) finishedAt = now;
+      wasPlaying = s->IsPlaying();
     }
   }
 
   ActionScene m;
-  AudioSource* source = nullptr;
+  Ref<AudioSource> source;
   PlayMusicAction* play = nullptr;
   std::vector<std::string> starts;
   const AudioClip* lastClip = nullptr;
