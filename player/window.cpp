@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/audio.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
 #include "player/frame_pacing.hpp"
@@ -93,6 +94,14 @@ void CheckLeaksBeforeTheWindowSystemCloses() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The search for a sound device opens a D-Bus connection whose library keeps a buffer for the
+// life of the process; it is the system library's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
+
 int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   RegisterAllTypes();
   std::optional<Engine> engine;
@@ -110,6 +119,7 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
     return RunHeadless(o, out, err);
   }
 
+  engine->Service<Audio>().OpenDevice();  // silent, and saying so, where none opens
   int width = o.width, height = o.height;
   std::optional<Painter> painter;
   painter.emplace(glfw.window);

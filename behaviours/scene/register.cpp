@@ -24,5 +24,5 @@ void RegisterSceneBehaviourTypes() {
 
 namespace {
 // Every program that links the behaviours library knows the scene behaviours and their summary.
-const orbitkit::SystemEntry kSceneBehaviours("behaviours", &RegisterSceneBehaviourTypes);
+const orbitkit::SystemEntry kSceneBehaviours("behaviours.scene", &RegisterSceneBehaviourTypes);
 }  // namespace

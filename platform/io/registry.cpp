@@ -5,6 +5,10 @@
 
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/io/machine_codec.hpp"
+#include "platform/machine/machine_summary.hpp"
+#include "platform/machine/state_machine.hpp"
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/circle_collider2d.hpp"
 #include "platform/physics2d/physics_material2d.hpp"
@@ -106,6 +110,13 @@ void RegisterPlatformTypes() {
   // ui
   RegisterType<Dropdown>();
   RegisterType<Dropdown::OptionData>();
+  // audio
+  RegisterType<AudioClip>();
+  RegisterType<AudioSource>();
+  // machine
+  RegisterType<StateMachine>();
+  RegisterMachineCodecs();
+  RegisterSummary("state machines", &SummarizeMachines);
 }
 
 void RegisterSummary(std::string name, std::function<std::unique_ptr<SummarySection>()> make) {

@@ -73,6 +73,24 @@ class RefSlot {
 
 class FieldVisitor;
 
+// Base of stored values whose kind a higher layer defines (a state machine's definition and its
+// parameters). Scene files read and write such a value through the codec its layer registers for
+// its dynamic type (platform/io/extension_codec.hpp); every other visitor sees only the
+// references it holds, which is how Instantiate remaps them and the saver names them. A field of
+// this kind described with an empty name is inline: its codec reads and writes the keys of the
+// record that holds it. Copying (for Instantiate) is the derived type's copy assignment.
+class ExtensionValue {
+ public:
+  virtual ~ExtensionValue() = default;
+  // Visits every reference held, as fields (VisitRef, VisitList, nested extensions).
+  virtual void VisitReferences(FieldVisitor& /*visitor*/) {}
+
+ protected:
+  ExtensionValue() = default;
+  ExtensionValue(const ExtensionValue&) = default;
+  ExtensionValue& operator=(const ExtensionValue&) = default;
+};
+
 // A record that may be missing (std::optional of a described class).
 class OptionalRecordSlot {
  public:
@@ -112,6 +130,10 @@ class FieldVisitor {
   virtual void VisitList(std::string_view name, ListSlot& list);
   // Default: visits the record when it exists.
   virtual void VisitOptionalRecord(std::string_view name, OptionalRecordSlot& slot);
+  // Default: visits the references the value holds.
+  virtual void VisitExtension(std::string_view /*name*/, ExtensionValue& value) {
+    value.VisitReferences(*this);
+  }
 };
 
 struct FieldInfo {
@@ -316,6 +338,8 @@ void VisitValue(std::string_view name, M& value, FieldVisitor& v) {
     v.VisitList(name, slot);
   } else if constexpr (Describable<M>) {
     v.VisitRecord(name, &value, TypeOf<M>());
+  } else if constexpr (std::is_base_of_v<ExtensionValue, M>) {
+    v.VisitExtension(name, value);
   } else {
     static_assert(std::is_same_v<M, bool> || std::is_same_v<M, std::int32_t> ||
                       std::is_same_v<M, float> || std::is_same_v<M, std::string> ||
