@@ -1,9 +1,11 @@
 #include "platform/io/register_platform.hpp"
 
+#include "platform/character/first_person_controller.hpp"
 #include "platform/physics2d/register.hpp"
 #include "platform/physics3d/register.hpp"
 #include "platform/render/register.hpp"
 #include "platform/scene/transform.hpp"
+#include "platform/ui/register.hpp"
 
 namespace orbitkit {
 
@@ -12,6 +14,8 @@ void RegisterPlatformTypes() {
   RegisterRenderTypes();
   RegisterPhysics3DTypes();
   RegisterPhysics2DTypes();
+  RegisterUiTypes();
+  RegisterType<FirstPersonController>();
 }
 
 }  // namespace orbitkit
