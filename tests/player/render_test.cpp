@@ -21,6 +21,7 @@
 #include "player/painter.hpp"
 #include "player/player.hpp"
 #include "player/png.hpp"
+#include "player/ui_context.hpp"
 
 namespace orbitkit::player {
 namespace {
@@ -99,7 +100,8 @@ class OffscreenTest : public ::testing::Test {
     ASSERT_NE(context_, nullptr) << error;
     target_ = std::make_unique<OffscreenTarget>(kWidth, kHeight);
     target_->Bind();
-    painter_ = std::make_unique<Painter>(nullptr);
+    ui_ = std::make_unique<UiContext>(nullptr);
+    painter_ = std::make_unique<Painter>(*ui_);
     GameObject& eye = scene_.CreateGameObject("eye");
     eye.Tag("MainCamera");
     camera_ = &eye.AddComponent<Camera>();
@@ -107,6 +109,7 @@ class OffscreenTest : public ::testing::Test {
   }
   void TearDown() override {
     painter_.reset();
+    ui_.reset();
     target_.reset();
     context_.reset();
   }
@@ -131,6 +134,7 @@ class OffscreenTest : public ::testing::Test {
  private:
   std::unique_ptr<OffscreenContext> context_;
   std::unique_ptr<OffscreenTarget> target_;
+  std::unique_ptr<UiContext> ui_;
   std::unique_ptr<Painter> painter_;
 };
 
