@@ -22,6 +22,12 @@ constexpr int kSlides = 3;
 float Signed(float degrees) {
   return degrees > 180.0f ? degrees - 360.0f : degrees;
 }
+
+void SetCursor(bool locked) {
+  Input& input = Input::Get();
+  input.LockState(locked ? CursorLockMode::Locked : CursorLockMode::None);
+  input.CursorVisible(!locked);
+}
 }  // namespace
 
 void FirstPersonController::Describe(TypeBuilder<FirstPersonController>& t) {
@@ -36,6 +42,7 @@ void FirstPersonController::Describe(TypeBuilder<FirstPersonController>& t) {
   t.Field("gravityMultiplier", &FirstPersonController::gravityMultiplier_);
   t.Field("slopeLimit", &FirstPersonController::slopeLimit_);
   t.Field("collisionMask", &FirstPersonController::collisionMask_);
+  t.Field("lockCursor", &FirstPersonController::lockCursor_);
   t.Field("cameraTransform", &FirstPersonController::cameraTransform_);
 }
 
@@ -52,7 +59,23 @@ void FirstPersonController::OnWake() {
   if (cameraTransform_) pitch_ = -Signed(cameraTransform_->LocalEulerAngles().x);
 }
 
+void FirstPersonController::OnEnable() {
+  if (lockCursor_) SetCursor(true);
+}
+
+void FirstPersonController::OnDisable() {
+  if (lockCursor_) SetCursor(false);
+}
+
+void FirstPersonController::FollowCursorKeys() {
+  const Input& input = Input::Get();
+  const bool locked = input.LockState() == CursorLockMode::Locked;
+  if (locked && input.GetKeyDown(KeyId::Escape)) SetCursor(false);
+  if (!locked && input.GetMouseButtonDown(0)) SetCursor(true);
+}
+
 void FirstPersonController::OnFrame() {
+  if (lockCursor_) FollowCursorKeys();
   const Input& input = Input::Get();
   if (input.LockState() == CursorLockMode::Locked && input.MouseDelta() != Vec2f(0.0f))
     Look(input.MouseDelta());

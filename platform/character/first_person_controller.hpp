@@ -19,6 +19,9 @@
 //     most slopeLimit degrees from level is ground: it stops the fall and allows a jump. The
 //     object's transform is set directly, so the kinematic bodies below it (tools held in front
 //     of the camera) follow it before the next physics step.
+// With lockCursor (off by default: scene controllers usually own the cursor) the controller
+// locks and hides the cursor while it is enabled, frees it on Escape and locks it again on a
+// click of the left mouse button; disabling it frees the cursor.
 // Time: the frame's game delta (so a time scale of 0 stops it). Speeds in m/s, angles in degrees.
 
 #include <array>
@@ -49,6 +52,8 @@ class FirstPersonController final : public Behaviour {
   void MaxPitch(float degrees) { maxPitch_ = degrees; }
   Ref<Transform> CameraTransform() const { return cameraTransform_; }
   void CameraTransform(Ref<Transform> camera) { cameraTransform_ = camera; }
+  bool LockCursor() const { return lockCursor_; }
+  void LockCursor(bool on) { lockCursor_ = on; }
   LayerBits CollisionMask() const { return collisionMask_; }
   void CollisionMask(LayerBits mask) { collisionMask_ = mask; }
 
@@ -63,10 +68,13 @@ class FirstPersonController final : public Behaviour {
 
  protected:
   void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFrame() override;
 
  private:
   void Look(Vec2f mouseDelta);
+  void FollowCursorKeys();
   Vec3f WishVelocity() const;
   // Moves from `position` by `motion` with casts and slides; returns where it ends.
   Vec3f Slide(Vec3f position, Vec3f motion);
@@ -82,6 +90,7 @@ class FirstPersonController final : public Behaviour {
   float gravityMultiplier_ = 1.0f;
   float slopeLimit_ = 45.0f;
   LayerBits collisionMask_ = kAllLayers;
+  bool lockCursor_ = false;
   Ref<Transform> cameraTransform_;
 
   Ref<CapsuleCollider> capsule_;
