@@ -35,12 +35,17 @@ class UiContext {
   ImFont* Bold() const { return bold_; }
   // True when Bold() is the regular font and bold must be drawn by hand.
   bool FakeBold() const { return fakeBold_; }
+  // Whether a frame has drawn the overlay yet (a window that sizes itself to its contents is
+  // measured in its first frame and shown from the second).
+  bool OverlayShown() const { return overlayShown_; }
+  void OverlayShown(bool shown) { overlayShown_ = shown; }
 
  private:
   GLFWwindow* window_;
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
   bool fakeBold_ = true;
+  bool overlayShown_ = false;
 };
 
 }  // namespace orbitkit::player

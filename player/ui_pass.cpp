@@ -31,7 +31,14 @@ struct Box {
 struct Pass {
   const UiContext& ui;
   Vec2f screen;
-  float scale = 1.0f;  // of the canvas being drawn
+  float scale = 1.0f;      // of the canvas being drawn
+  bool* overControl;       // set when the pointer is over a control or one is held
+
+  // After a control's item: whether it has the pointer.
+  void NoteItem() const {
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled) || ImGui::IsItemActive())
+      *overControl = true;
+  }
 
   Box BoxOf(const Component& element) const {
     const Ref<RectTransform> rect = element.GetComponent<RectTransform>();
@@ -183,6 +190,7 @@ void DoButton(const Pass& pass, Button& button) {
   ImGui::SetCursorScreenPos(box.min);
   const ImVec2 size(std::max(box.Size().x, 1.0f), std::max(box.Size().y, 1.0f));
   const bool clicked = ImGui::InvisibleButton("button", size);
+  pass.NoteItem();
   const ImU32 shade = ImGui::IsItemActive()    ? IM_COL32(0, 0, 0, 60)
                       : ImGui::IsItemHovered() ? IM_COL32(255, 255, 255, 40)
                                                : 0;
@@ -198,12 +206,14 @@ void DoSlider(const Pass& pass, Slider& slider) {
   const float lo = std::min(slider.MinValue(), slider.MaxValue());
   const float hi = std::max(slider.MinValue(), slider.MaxValue());
   if (ImGui::SliderFloat("##slider", &value, lo, hi, "")) slider.SetValue(value);
+  pass.NoteItem();
 }
 
 void DoToggle(const Pass& pass, Toggle& toggle) {
   const ItemOver item(pass, pass.BoxOf(toggle), &toggle, toggle.Interactable());
   bool on = toggle.IsOn();
   if (ImGui::Checkbox("##toggle", &on)) toggle.SetIsOn(on);
+  pass.NoteItem();
 }
 
 void DoDropdown(const Pass& pass, Dropdown& dropdown) {
@@ -214,10 +224,11 @@ void DoDropdown(const Pass& pass, Dropdown& dropdown) {
   int index = dropdown.GetValue();
   if (ImGui::Combo("##dropdown", &index, options.data(), static_cast<int>(options.size())))
     dropdown.SetValue(index);
+  pass.NoteItem();
 }
 
 void DrawElement(const Pass& pass, Component& c) {
-  if (auto* image = dynamic_cast<Image*>(&c)) {
+  if (auto* image = dynamic_cast<orbitkit::Image*>(&c)) {
     const Box box = pass.BoxOf(*image);
     ImGui::GetWindowDrawList()->AddRectFilled(box.min, box.max, Colour(image->Color()));
   } else if (auto* text = dynamic_cast<Text*>(&c)) {
@@ -265,6 +276,7 @@ std::vector<Ref<Canvas>> Canvases(const Scene& scene) {
 UiCapture DrawInterface(Scene& scene, const UiContext& ui, int width, int height) {
   const Vec2f screen(static_cast<float>(width), static_cast<float>(height));
   const std::vector<Ref<Canvas>> canvases = Canvases(scene);
+  bool overControl = false;
   if (!canvases.empty()) {
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y), ImGuiCond_Always);
@@ -278,7 +290,7 @@ UiCapture DrawInterface(Scene& scene, const UiContext& ui, int width, int height
     if (ImGui::Begin("##interface", nullptr, flags)) {
       for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas) continue;  // a control's call can't run here, but stay safe
-        const Pass pass{ui, screen, canvas->ScaleFor(screen)};
+        const Pass pass{ui, screen, canvas->ScaleFor(screen), &overControl};
         DrawTree(pass, canvas->GetGameObject());
       }
     }
@@ -286,8 +298,7 @@ UiCapture DrawInterface(Scene& scene, const UiContext& ui, int width, int height
     ImGui::PopStyleVar(2);
   }
   UiCapture capture;
-  capture.mouse = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive() ||
-                  ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+  capture.mouse = overControl || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
   capture.keyboard = ImGui::GetIO().WantTextInput;
   return capture;
 }
@@ -303,9 +314,12 @@ void RunUiFrame(Engine& engine, UiContext& ui, int width, int height, const Over
     DrawLockedCursor(input, width, height);
     ui.EndFrame();
   };
-  // A window that sizes itself to its contents is measured in its first frame and shown from
-  // the second: give a fresh context that first frame at once.
-  if (ImGui::GetFrameCount() == 0) frame();
+  // The overlay sizes itself to its text in its first frame: give it that frame at once (with
+  // the same input, the repeated frame can't click anything twice).
+  if (overlay != nullptr && !ui.OverlayShown()) {
+    frame();
+    ui.OverlayShown(true);
+  }
   frame();
   input.SetUiCapture(capture.mouse, capture.keyboard);
 }

@@ -43,6 +43,12 @@ void FirstPersonController::Describe(TypeBuilder<FirstPersonController>& t) {
   t.Field("slopeLimit", &FirstPersonController::slopeLimit_);
   t.Field("collisionMask", &FirstPersonController::collisionMask_);
   t.Field("lockCursor", &FirstPersonController::lockCursor_);
+  // Setters for interface controls (a speed slider) and other bound lists.
+  using Setter = void (FirstPersonController::*)(float);
+  t.Operation("WalkSpeed", static_cast<Setter>(&FirstPersonController::WalkSpeed));
+  t.Operation("RunSpeed", static_cast<Setter>(&FirstPersonController::RunSpeed));
+  t.Operation("JumpSpeed", static_cast<Setter>(&FirstPersonController::JumpSpeed));
+  t.Operation("LookSensitivity", static_cast<Setter>(&FirstPersonController::LookSensitivity));
   t.Field("cameraTransform", &FirstPersonController::cameraTransform_);
 }
 
@@ -96,8 +102,8 @@ void FirstPersonController::OnFrame() {
               IsGround(ground.normal);
   if (grounded_) {
     verticalSpeed_ = 0.0f;
-    // Down slopes and small steps: keep to the ground within the probe.
-    end -= kUp * std::max(0.0f, ground.distance - kSkinWidth);
+    // Down slopes and small steps, or a little sunk in: keep the skin to the ground.
+    end -= kUp * (ground.distance - kSkinWidth);
   }
   if (end != start) t.Position(end);
 }

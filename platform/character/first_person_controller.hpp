@@ -22,6 +22,7 @@
 // With lockCursor (off by default: scene controllers usually own the cursor) the controller
 // locks and hides the cursor while it is enabled, frees it on Escape and locks it again on a
 // click of the left mouse button; disabling it frees the cursor.
+// The speeds and the sensitivity are also operations of those names, for bound lists.
 // Time: the frame's game delta (so a time scale of 0 stops it). Speeds in m/s, angles in degrees.
 
 #include <array>
