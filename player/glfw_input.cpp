@@ -21,28 +21,50 @@ KeyId KeyFromGlfw(int key) {
   if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_EQUAL)
     return static_cast<KeyId>(static_cast<int>(KeyId::Keypad0) + key - GLFW_KEY_KP_0);
   switch (key) {
-    case GLFW_KEY_ESCAPE: return KeyId::Escape;
-    case GLFW_KEY_ENTER: return KeyId::Return;
-    case GLFW_KEY_TAB: return KeyId::Tab;
-    case GLFW_KEY_BACKSPACE: return KeyId::Backspace;
-    case GLFW_KEY_INSERT: return KeyId::Insert;
-    case GLFW_KEY_DELETE: return KeyId::Delete;
-    case GLFW_KEY_RIGHT: return KeyId::RightArrow;
-    case GLFW_KEY_LEFT: return KeyId::LeftArrow;
-    case GLFW_KEY_DOWN: return KeyId::DownArrow;
-    case GLFW_KEY_UP: return KeyId::UpArrow;
-    case GLFW_KEY_PAGE_UP: return KeyId::PageUp;
-    case GLFW_KEY_PAGE_DOWN: return KeyId::PageDown;
-    case GLFW_KEY_HOME: return KeyId::Home;
-    case GLFW_KEY_END: return KeyId::End;
-    case GLFW_KEY_CAPS_LOCK: return KeyId::CapsLock;
-    case GLFW_KEY_LEFT_SHIFT: return KeyId::LeftShift;
-    case GLFW_KEY_LEFT_CONTROL: return KeyId::LeftControl;
-    case GLFW_KEY_LEFT_ALT: return KeyId::LeftAlt;
-    case GLFW_KEY_RIGHT_SHIFT: return KeyId::RightShift;
-    case GLFW_KEY_RIGHT_CONTROL: return KeyId::RightControl;
-    case GLFW_KEY_RIGHT_ALT: return KeyId::RightAlt;
-    default: return KeyId::None;
+    case GLFW_KEY_ESCAPE:
+      return KeyId::Escape;
+    case GLFW_KEY_ENTER:
+      return KeyId::Return;
+    case GLFW_KEY_TAB:
+      return KeyId::Tab;
+    case GLFW_KEY_BACKSPACE:
+      return KeyId::Backspace;
+    case GLFW_KEY_INSERT:
+      return KeyId::Insert;
+    case GLFW_KEY_DELETE:
+      return KeyId::Delete;
+    case GLFW_KEY_RIGHT:
+      return KeyId::RightArrow;
+    case GLFW_KEY_LEFT:
+      return KeyId::LeftArrow;
+    case GLFW_KEY_DOWN:
+      return KeyId::DownArrow;
+    case GLFW_KEY_UP:
+      return KeyId::UpArrow;
+    case GLFW_KEY_PAGE_UP:
+      return KeyId::PageUp;
+    case GLFW_KEY_PAGE_DOWN:
+      return KeyId::PageDown;
+    case GLFW_KEY_HOME:
+      return KeyId::Home;
+    case GLFW_KEY_END:
+      return KeyId::End;
+    case GLFW_KEY_CAPS_LOCK:
+      return KeyId::CapsLock;
+    case GLFW_KEY_LEFT_SHIFT:
+      return KeyId::LeftShift;
+    case GLFW_KEY_LEFT_CONTROL:
+      return KeyId::LeftControl;
+    case GLFW_KEY_LEFT_ALT:
+      return KeyId::LeftAlt;
+    case GLFW_KEY_RIGHT_SHIFT:
+      return KeyId::RightShift;
+    case GLFW_KEY_RIGHT_CONTROL:
+      return KeyId::RightControl;
+    case GLFW_KEY_RIGHT_ALT:
+      return KeyId::RightAlt;
+    default:
+      return KeyId::None;
   }
 }
 
@@ -90,8 +112,8 @@ void GlfwInput::OnCursor(GLFWwindow* window, double x, double y) {
   glfwGetFramebufferSize(window, &pixelsW, &pixelsH);
   const double sx = windowW > 0 ? static_cast<double>(pixelsW) / windowW : 1.0;
   const double sy = windowH > 0 ? static_cast<double>(pixelsH) / windowH : 1.0;
-  self.input_.MoveMouseTo(Vec2f(static_cast<float>(x * sx),
-                                static_cast<float>((windowH - y) * sy)));
+  self.input_.MoveMouseTo(
+      Vec2f(static_cast<float>(x * sx), static_cast<float>((windowH - y) * sy)));
   if (self.havePointer_)
     self.input_.MoveMouseBy(Vec2f(static_cast<float>((x - self.lastX_) * sx),
                                   static_cast<float>((self.lastY_ - y) * sy)));

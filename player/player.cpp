@@ -48,7 +48,8 @@ std::string ReadScreenshot(std::string_view value, PlayerOptions& o) {
                   [](char c) { return c >= '0' && c <= '9'; })) {
     const auto frame = ParseNumber<int>(value.substr(0, colon));
     const std::string_view file = value.substr(colon + 1);
-    if (!frame || *frame < 1) return fmt::format("--screenshot wants a frame from 1, not \"{}\"", value);
+    if (!frame || *frame < 1)
+      return fmt::format("--screenshot wants a frame from 1, not \"{}\"", value);
     if (file.empty()) return fmt::format("--screenshot {} wants a file after the frame", value);
     o.shots.push_back({*frame, std::string(file)});
     return {};

@@ -45,8 +45,8 @@ struct PlayerOptions : RunOptions {
     std::string file;
   };
   bool headless = false;
-  std::string screenshot;  // of the last frame; empty: none
-  std::vector<Shot> shots;  // of given frames, in the order given
+  std::string screenshot;     // of the last frame; empty: none
+  std::vector<Shot> shots;    // of given frames, in the order given
   std::string script;         // empty: none
   std::string inputSettings;  // empty: settings/input.json if it exists
   int width = 1280;

@@ -31,8 +31,8 @@ struct Box {
 struct Pass {
   const UiContext& ui;
   Vec2f screen;
-  float scale = 1.0f;      // of the canvas being drawn
-  bool* overControl;       // set when the pointer is over a control or one is held
+  float scale = 1.0f;  // of the canvas being drawn
+  bool* overControl;   // set when the pointer is over a control or one is held
 
   // After a control's item: whether it has the pointer.
   void NoteItem() const {
@@ -124,9 +124,9 @@ void DrawText(const Pass& pass, const Text& text) {
   for (Piece& p : pieces) {
     const ImFont* font = p.bold ? ui.Bold() : ui.Regular();
     if (p.kind != Piece::Break)
-      p.width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, p.text.data(),
-                                    p.text.data() + p.text.size()).x +
-                (p.bold && ui.FakeBold() ? 1.0f : 0.0f);
+      p.width =
+          font->CalcTextSizeA(size, FLT_MAX, 0.0f, p.text.data(), p.text.data() + p.text.size()).x +
+          (p.bold && ui.FakeBold() ? 1.0f : 0.0f);
   }
   const Box box = pass.BoxOf(text);
   const std::vector<Line> lines = Lines(pieces, box.Size().x);
@@ -265,9 +265,9 @@ std::vector<Ref<Canvas>> Canvases(const Scene& scene) {
       continue;
     canvases.push_back(c);
   }
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-    return a->SortOrder() < b->SortOrder();
-  });
+  std::stable_sort(
+      canvases.begin(), canvases.end(),
+      [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->SortOrder() < b->SortOrder(); });
   return canvases;
 }
 
@@ -282,11 +282,11 @@ UiCapture DrawInterface(Scene& scene, const UiContext& ui, int width, int height
     ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y), ImGuiCond_Always);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    const ImGuiWindowFlags flags =
-        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove |
-        ImGuiWindowFlags_NoScrollWithMouse;
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
     if (ImGui::Begin("##interface", nullptr, flags)) {
       for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas) continue;  // a control's call can't run here, but stay safe

@@ -103,8 +103,13 @@ namespace {
 class WindowPlay {
  public:
   WindowPlay(Glfw& glfw, Engine& engine, const PlayerOptions& o, InputScript& script)
-      : glfw_(glfw), engine_(engine), o_(o), script_(script),
-        input_(glfw.window, engine.Service<Input>()), ui_(glfw.window), painter_(ui_) {}
+      : glfw_(glfw),
+        engine_(engine),
+        o_(o),
+        script_(script),
+        input_(glfw.window, engine.Service<Input>()),
+        ui_(glfw.window),
+        painter_(ui_) {}
 
   // Plays until the window closes, the scene quits or the frames run out; the exit status.
   int Play(std::FILE* err);

@@ -158,9 +158,9 @@ bool FirstPersonController::Cast(const Vec3f& position, const Vec3f& direction, 
   // A capsule one skin thinner than the collider: resting on a surface is not overlapping it.
   const geometry::Shape shape = capsule_->ShapeAt(position, GetTransform().Rotation());
   const float radius = std::max(shape.radius - kSkinWidth, 0.001f);
-  const int count = Physics::CapsuleCastNonAlloc(shape.SegmentA(), shape.SegmentB(), radius,
-                                                 direction, hits_, distance, collisionMask_,
-                                                 QueryTriggerInteraction::Ignore);
+  const int count =
+      Physics::CapsuleCastNonAlloc(shape.SegmentA(), shape.SegmentB(), radius, direction, hits_,
+                                   distance, collisionMask_, QueryTriggerInteraction::Ignore);
   const Transform& self = GetTransform();
   for (int i = 0; i < count; ++i) {
     const RayHit3D& h = hits_[static_cast<std::size_t>(i)];

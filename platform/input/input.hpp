@@ -49,8 +49,8 @@ constexpr auto EnumEntries(CursorLockMode) {
 struct InputEvent {
   enum class Kind : std::uint8_t { KeyDown, KeyUp, MouseMove, MouseDelta };
   Kind kind = Kind::KeyDown;
-  KeyId key = KeyId::None;   // KeyDown, KeyUp
-  Vec2f value{0.0f};         // MouseMove: the position; MouseDelta: the motion (pixels, y up)
+  KeyId key = KeyId::None;  // KeyDown, KeyUp
+  Vec2f value{0.0f};        // MouseMove: the position; MouseDelta: the motion (pixels, y up)
 };
 
 class Input : public EngineService {

@@ -11,9 +11,9 @@ constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::array<std::string_view, 10> kDigits = {"Alpha0", "Alpha1", "Alpha2", "Alpha3",
                                                       "Alpha4", "Alpha5", "Alpha6", "Alpha7",
                                                       "Alpha8", "Alpha9"};
-constexpr std::array<std::string_view, 10> kKeypad = {
-    "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4",
-    "Keypad5", "Keypad6", "Keypad7", "Keypad8", "Keypad9"};
+constexpr std::array<std::string_view, 10> kKeypad = {"Keypad0", "Keypad1", "Keypad2", "Keypad3",
+                                                      "Keypad4", "Keypad5", "Keypad6", "Keypad7",
+                                                      "Keypad8", "Keypad9"};
 constexpr std::array<std::string_view, 12> kFunction = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                         "F7", "F8", "F9", "F10", "F11", "F12"};
 

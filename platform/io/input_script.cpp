@@ -166,8 +166,10 @@ void InputScript::Click(Engine& engine, const ScriptInput& in) const {
   }
   if (const Ref<Button> button = object->GetComponent<Button>()) {
     if (!button->Click())
-      Log::Error("{}: line {}: the button \"{}\" can't be clicked now (inactive, disabled or "
-                 "not interactable)", file_, in.line, in.path);
+      Log::Error(
+          "{}: line {}: the button \"{}\" can't be clicked now (inactive, disabled or "
+          "not interactable)",
+          file_, in.line, in.path);
     return;
   }
   if (const Ref<Toggle> toggle = object->GetComponent<Toggle>()) {

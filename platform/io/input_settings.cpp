@@ -71,8 +71,10 @@ std::vector<SceneProblem> ApplyInputSettings(Input& input, std::string_view text
       std::vector<KeyId> keys;
       for (std::size_t i = 0; i < b->size(); ++i) {
         const std::optional<KeyId> key = ReadKey((*b)[i]);
-        if (!key) problem(Element(path, i), "expected a key name or number, found " + (*b)[i].dump());
-        else keys.push_back(*key);
+        if (!key)
+          problem(Element(path, i), "expected a key name or number, found " + (*b)[i].dump());
+        else
+          keys.push_back(*key);
       }
       buttons.emplace_back(b.key(), std::move(keys));
     }

@@ -19,7 +19,8 @@ void AnimationCurve::Describe(TypeBuilder<AnimationCurve>& t) {
 
 AnimationCurve AnimationCurve::Linear(float time0, float value0, float time1, float value1) {
   const float slope = time1 != time0 ? (value1 - value0) / (time1 - time0) : 0.0f;
-  return AnimationCurve({Keyframe{time0, value0, slope, slope}, Keyframe{time1, value1, slope, slope}});
+  return AnimationCurve(
+      {Keyframe{time0, value0, slope, slope}, Keyframe{time1, value1, slope, slope}});
 }
 
 std::int32_t AnimationCurve::AddKey(const Keyframe& key) {

@@ -32,15 +32,12 @@ enum class TextAnchor : std::int32_t {
 
 constexpr auto EnumEntries(TextAnchor) {
   using A = TextAnchor;
-  return std::array{EnumEntry<A>{A::UpperLeft, "UpperLeft"},
-                    EnumEntry<A>{A::UpperCenter, "UpperCenter"},
-                    EnumEntry<A>{A::UpperRight, "UpperRight"},
-                    EnumEntry<A>{A::MiddleLeft, "MiddleLeft"},
-                    EnumEntry<A>{A::MiddleCenter, "MiddleCenter"},
-                    EnumEntry<A>{A::MiddleRight, "MiddleRight"},
-                    EnumEntry<A>{A::LowerLeft, "LowerLeft"},
-                    EnumEntry<A>{A::LowerCenter, "LowerCenter"},
-                    EnumEntry<A>{A::LowerRight, "LowerRight"}};
+  return std::array{
+      EnumEntry<A>{A::UpperLeft, "UpperLeft"},       EnumEntry<A>{A::UpperCenter, "UpperCenter"},
+      EnumEntry<A>{A::UpperRight, "UpperRight"},     EnumEntry<A>{A::MiddleLeft, "MiddleLeft"},
+      EnumEntry<A>{A::MiddleCenter, "MiddleCenter"}, EnumEntry<A>{A::MiddleRight, "MiddleRight"},
+      EnumEntry<A>{A::LowerLeft, "LowerLeft"},       EnumEntry<A>{A::LowerCenter, "LowerCenter"},
+      EnumEntry<A>{A::LowerRight, "LowerRight"}};
 }
 
 enum class FontStyle : std::int32_t { Normal = 0, Bold = 1 };

@@ -31,7 +31,9 @@ struct UiRect {
   Vec2f Size() const { return max - min; }
   Vec2f Center() const { return (min + max) * 0.5f; }
   // Inclusive of the edges.
-  bool Contains(Vec2f p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(Vec2f p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
 };
 
 class Canvas final : public Component {

@@ -156,7 +156,8 @@ class Quitter : public Behaviour {
 TEST(ScriptedPlayTest, ASceneThatQuitsEndsTheRunWell) {
   RegisterType<Quitter>();
   TempFolder folder;
-  folder.Write("quits.json", R"({"objects": [{"name": "q", "components": [{"type": "Test.Quitter"}]}]})");
+  folder.Write("quits.json",
+               R"({"objects": [{"name": "q", "components": [{"type": "Test.Quitter"}]}]})");
   PlayerOptions o;
   o.scene = "quits";
   o.scenesFolder = folder.Path().string();

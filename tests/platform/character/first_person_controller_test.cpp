@@ -138,8 +138,7 @@ TEST_F(FirstPersonControllerTest, HeldKinematicBodiesFollowBeforeTheNextStep) {
   EXPECT_NEAR(Body().Position().z, 1.0f, 0.02f);
   // The body is where the hierarchy puts the tool, not where it stood.
   ExpectNear(held.Position(), tool.GetTransform().Position(), 1e-4f);
-  EXPECT_NEAR(held.Position().z, 1.0f + 0.6f * std::cos(0.5236f) - 0.2f * std::sin(0.5236f),
-              0.01f);
+  EXPECT_NEAR(held.Position().z, 1.0f + 0.6f * std::cos(0.5236f) - 0.2f * std::sin(0.5236f), 0.01f);
   // A query in the next frame finds it there.
   EXPECT_EQ(Physics::OverlapSphere(tool.GetTransform().Position(), 0.05f).size(), 1u);
 }

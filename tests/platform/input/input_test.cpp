@@ -134,13 +134,13 @@ TEST(KeyId, NamesAndNumbers) {
     KeyId key;
     int number;
   };
-  for (const Case& c : {Case{"Escape", KeyId::Escape, 27}, Case{"R", KeyId::R, 114},
-                        Case{"116", KeyId::T, 116}, Case{"Home", KeyId::Home, 278},
-                        Case{"Alpha1", KeyId::Alpha1, 49}, Case{"Alpha4", KeyId::Alpha4, 52},
-                        Case{"F12", KeyId::F12, 293}, Case{"LeftShift", KeyId::LeftShift, 304},
-                        Case{"Mouse2", KeyId::Mouse2, 325}, Case{"Keypad9", KeyId::Keypad9, 265},
-                        Case{"Z", KeyId::Z, 'z'}, Case{"nope", KeyId::None, 0},
-                        Case{"117", KeyId::U, 'u'}, Case{"200", KeyId::None, 0}}) {
+  for (const Case& c :
+       {Case{"Escape", KeyId::Escape, 27}, Case{"R", KeyId::R, 114}, Case{"116", KeyId::T, 116},
+        Case{"Home", KeyId::Home, 278}, Case{"Alpha1", KeyId::Alpha1, 49},
+        Case{"Alpha4", KeyId::Alpha4, 52}, Case{"F12", KeyId::F12, 293},
+        Case{"LeftShift", KeyId::LeftShift, 304}, Case{"Mouse2", KeyId::Mouse2, 325},
+        Case{"Keypad9", KeyId::Keypad9, 265}, Case{"Z", KeyId::Z, 'z'},
+        Case{"nope", KeyId::None, 0}, Case{"117", KeyId::U, 'u'}, Case{"200", KeyId::None, 0}}) {
     EXPECT_EQ(KeyIdFromText(c.text), c.key) << c.text;
     EXPECT_EQ(static_cast<int>(c.key), c.number) << c.text;
   }

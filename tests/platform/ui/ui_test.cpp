@@ -45,8 +45,8 @@ class UiTest : public ::testing::Test {
   Listener& listener = scene.CreateGameObject("listener").AddComponent<Listener>();
 
   UiTest() { canvas.AddComponent<Canvas>(); }
-  GameObject& Element(const char* name, GameObject& parent, Vec2f anchor, Vec2f pivot,
-                      Vec2f offset, Vec2f size) {
+  GameObject& Element(const char* name, GameObject& parent, Vec2f anchor, Vec2f pivot, Vec2f offset,
+                      Vec2f size) {
     GameObject& o = scene.CreateGameObject(name);
     o.GetTransform().SetParent(&parent.GetTransform());
     RectTransform& r = o.AddComponent<RectTransform>();
@@ -88,8 +88,8 @@ TEST_F(UiTest, RectanglesScaleWithTheScreen) {
 }
 
 TEST_F(UiTest, AClickRunsTheButtonsListAtTheStartOfTheNextFrame) {
-  Button& button = Element("button", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40})
-                       .AddComponent<Button>();
+  Button& button =
+      Element("button", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40}).AddComponent<Button>();
   button.OnClick().Add(Ref<Object>(listener), "Pressed");
   button.OnClick().Add(Ref<Object>(listener), "Throw");
   button.OnClick().Add(Ref<Object>(listener), "Pressed");
@@ -160,7 +160,8 @@ TEST(RichText, BoldRuns) {
     R runs;
   };
   for (const Case& c : {
-           Case{"Press <b>ESC</b> for menu.", R{{"Press ", false}, {"ESC", true}, {" for menu.", false}}},
+           Case{"Press <b>ESC</b> for menu.",
+                R{{"Press ", false}, {"ESC", true}, {" for menu.", false}}},
            Case{"<b>all</b>", R{{"all", true}}},
            Case{"<b>a<b>b</b>c</b>d", R{{"abc", true}, {"d", false}}},
            Case{"<b>open", R{{"open", true}}},
