@@ -18,8 +18,6 @@ namespace orbitkit::player {
 Painter::Painter(UiContext& ui) : ui_(ui) {
   if (!ImGui_ImplOpenGL3_Init("#version 330 core"))
     throw std::runtime_error("the interface can't draw with this OpenGL");
-  // The font texture now, so that the next interface frame already refers to it.
-  ImGui_ImplOpenGL3_NewFrame();
 }
 
 Painter::~Painter() {
@@ -52,8 +50,9 @@ CameraView Painter::Paint(Engine& engine, int width, int height) {
   BuildDrawList(scene, view, list_);
   renderer_.Draw(list_, view, background, width, height);
   const OverlayInfo info{scene.Name(), engine.GetTime().UnscaledDeltaTime(), list_.stats};
-  RunUiFrame(engine, ui_, width, height, &info);
+  // Before the interface frame: the first makes the font texture that its text refers to.
   ImGui_ImplOpenGL3_NewFrame();
+  RunUiFrame(engine, ui_, width, height, &info);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   return view;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "support/output_file.hpp"
 #include "support/temp_folder.hpp"
 
 #include "platform/input/input.hpp"
@@ -23,6 +24,7 @@
 namespace orbitkit::player {
 namespace {
 
+using testing::ReadAll;
 using testing::TempFolder;
 
 class Clicks : public Behaviour {
@@ -98,15 +100,6 @@ TEST_F(InterfacePassTest, ALockedCursorPointsAtTheCentre) {
   EXPECT_EQ(clicks->count, 1);
 }
 
-std::string ReadAll(std::FILE* f) {
-  std::string text;
-  std::rewind(f);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-    text.append(buffer, n);
-  return text;
-}
-
 // Pixels of the crates' orange, lit or shaded.
 int OrangePixels(const Image& image) {
   int count = 0;
@@ -129,7 +122,7 @@ TEST(ScriptedPlayTest, AWalkSeenAtTwoFrames) {
   o.script = folder.Write("walk.txt", "# up to the crates\n1 key W down\n40 key W up\n").string();
   o.shots = {{2, (folder.Path() / "start.png").string()},
              {45, (folder.Path() / "near.png").string()}};
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+  const testing::OutputFile out = testing::TemporaryOutput();
   ASSERT_EQ(RunHeadless(o, out.get(), stderr), kExitOk);
   // 100 frames (more than the script needs), the player 4 m on.
   const std::string summary = ReadAll(out.get());
@@ -162,7 +155,7 @@ TEST(ScriptedPlayTest, ASceneThatQuitsEndsTheRunWell) {
   o.scene = "quits";
   o.scenesFolder = folder.Path().string();
   o.headless = true;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+  const testing::OutputFile out = testing::TemporaryOutput();
   EXPECT_EQ(RunHeadless(o, out.get(), stderr), kExitOk);
   EXPECT_NE(ReadAll(out.get()).find("frames: 3 "), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/output_file.hpp"
 #include "support/temp_folder.hpp"
 
 #include "platform/io/register_platform.hpp"
@@ -29,6 +30,7 @@
 namespace orbitkit::player {
 namespace {
 
+using testing::ReadAll;
 using testing::TempFolder;
 
 constexpr int kWidth = 640;
@@ -53,15 +55,6 @@ bool Near(Rgb pixel, RgbaColor color, int tolerance = 3) {
          std::abs(pixel.b - static_cast<int>(color.b * 255.0f + 0.5f)) <= tolerance;
 }
 
-std::string ReadAll(std::FILE* f) {
-  std::string text;
-  std::rewind(f);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-    text.append(buffer, n);
-  return text;
-}
-
 TEST(ScreenshotTest, TheDefaultSceneShowsItsFloorAndBodies) {
   TempFolder folder;
   PlayerOptions options;
@@ -72,7 +65,7 @@ TEST(ScreenshotTest, TheDefaultSceneShowsItsFloorAndBodies) {
   options.screenshot = (folder.Path() / "shots" / "default.png").string();
   options.width = kWidth;
   options.height = kHeight;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+  const testing::OutputFile out = testing::TemporaryOutput();
   ASSERT_EQ(RunHeadless(options, out.get(), stderr), kExitOk);
   EXPECT_NE(ReadAll(out.get()).find("scene: default\nframes: 40 "), std::string::npos);
 

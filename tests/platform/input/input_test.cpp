@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/io/scene_file.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/log.hpp"
 
@@ -144,6 +145,33 @@ TEST(KeyId, NamesAndNumbers) {
     EXPECT_EQ(KeyIdFromText(c.text), c.key) << c.text;
     EXPECT_EQ(static_cast<int>(c.key), c.number) << c.text;
   }
+}
+
+class KeyWatcher : public Behaviour {
+ public:
+  KeyId key = KeyId::None;
+  static void Describe(TypeBuilder<KeyWatcher>& t) {
+    t.Name("Test.KeyWatcher");
+    t.Field("key", &KeyWatcher::key);
+  }
+};
+
+TEST(KeyId, ScenesNameKeysByNameOrNumber) {
+  RegisterType<KeyWatcher>();
+  Engine engine;
+  auto load = [&](const char* key) {
+    return BuildScene(engine,
+                      std::string(R"({"objects": [{"components": [{"type": "Test.KeyWatcher",
+                          "fields": {"key": )") + key + "}}]}]}",
+                      "keys.json", "keys");
+  };
+  for (const char* key : {R"("Escape")", "27"}) {
+    SceneBuild build = load(key);
+    ASSERT_TRUE(build.Ok()) << ProblemsText(build.problems);
+    EXPECT_EQ(build.scene->FindObjectOfType<KeyWatcher>(true)->key, KeyId::Escape);
+  }
+  EXPECT_FALSE(load("999").Ok());
+  EXPECT_FALSE(load(R"("Esc")").Ok());
 }
 
 }  // namespace
