@@ -289,7 +289,7 @@ UiCapture DrawInterface(Scene& scene, const UiContext& ui, int width, int height
                                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
     if (ImGui::Begin("##interface", nullptr, flags)) {
       for (const Ref<Canvas>& canvas : canvases) {
-        if (!canvas) continue;  // a control's call can't run here, but stay safe
+        if (!canvas) continue;  // controls only queue calls, so nothing is destroyed meanwhile
         const Pass pass{ui, screen, canvas->ScaleFor(screen), &overControl};
         DrawTree(pass, canvas->GetGameObject());
       }
