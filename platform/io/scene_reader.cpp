@@ -11,6 +11,7 @@
 #include "platform/io/field_reader.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
+#include "platform/scene/limits.hpp"
 
 namespace orbitkit {
 namespace {
@@ -23,6 +24,13 @@ using scene_json::Member;
 const Json& NoFields() {
   static const Json none = Json::object();
   return none;
+}
+
+// The parser's message without its "[json.exception...] " prefix.
+std::string WithoutPrefix(std::string what) {
+  if (const auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
+    what = what.substr(end + 2);
+  return what;
 }
 
 constexpr int kFormatVersion = 1;
@@ -278,7 +286,8 @@ void Loader::ReadAssets(const Json& assets, const std::string& path) {
 
 void Loader::ReadTransform(const Json& json, const std::string& path, Transform& transform) {
   CheckKeys(json, path, {"position", "rotation", "scale"}, "a transform");
-  auto vector = [&](std::string_view key, Vec3f& v) {
+  // Each component finite and within `bound`.
+  auto vector = [&](std::string_view key, Vec3f& v, float bound, std::string_view what) {
     auto it = json.find(key);
     if (it == json.end()) return false;
     const std::string at = Member(path, key);
@@ -288,19 +297,28 @@ void Loader::ReadTransform(const Json& json, const std::string& path, Transform&
     }
     for (std::size_t i = 0; i < 3; ++i) {
       std::string error;
-      if (!scene_json::DecodeFloat((*it)[i], v[static_cast<int>(i)], error)) {
+      float& c = v[static_cast<int>(i)];
+      if (!scene_json::DecodeFloat((*it)[i], c, error)) {
         Problem(Element(at, i), error);
+        return false;
+      }
+      if (!limits::Within(c, bound)) {
+        Problem(Element(at, i), fmt::format("{} is {}", scene_json::EncodeFloat(c).dump(), what));
         return false;
       }
     }
     return true;
   };
+  const std::string farther = fmt::format(
+      "not a position within ±{} m, as far as the physics can simulate", limits::kMaxCoordinate);
   Vec3f v{0.0f};
-  if (vector("position", v)) transform.LocalPosition(v);
+  if (vector("position", v, limits::kMaxCoordinate, farther)) transform.LocalPosition(v);
   v = Vec3f{0.0f};
-  if (vector("rotation", v)) transform.LocalEulerAngles(v);
+  if (vector("rotation", v, std::numeric_limits<float>::max(), "not a finite angle"))
+    transform.LocalEulerAngles(v);
   v = Vec3f{1.0f};
-  if (vector("scale", v)) transform.LocalScale(v);
+  if (vector("scale", v, limits::kMaxScale, fmt::format("not a scale within ±{}", limits::kMaxScale)))
+    transform.LocalScale(v);
 }
 
 void Loader::ReadObject(const Json& json, const std::string& path, Transform* parent, int depth) {
@@ -409,10 +427,11 @@ SceneBuild Loader::Run(std::string_view text) {
   try {
     root = scene_json::Parse(text, repeated);
   } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    if (const auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
-      what = what.substr(end + 2);
-    Problem("", "malformed JSON: " + what);
+    Problem("", "malformed JSON: " + WithoutPrefix(e.what()));
+    build.problems = std::move(problems_);
+    return build;
+  } catch (const scene_json::NumberRangeError& e) {
+    Problem(e.path, WithoutPrefix(e.what()));
     build.problems = std::move(problems_);
     return build;
   }
@@ -449,19 +468,45 @@ SceneBuild BuildScene(Engine& engine, std::string_view text, const std::string& 
   return loader.Run(text);
 }
 
+namespace {
+// Why `file` can't be a scene file, or empty when it is a regular file. Anything else is refused
+// before it is opened: a folder would read as malformed text, a FIFO would block the load.
+std::string NotASceneFile(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  switch (status.type()) {
+    case fs::file_type::regular:
+      return {};
+    case fs::file_type::not_found:
+      return "no such file";
+    case fs::file_type::directory:
+      return "a folder, not a scene file";
+    case fs::file_type::fifo:
+      return "a FIFO (named pipe), not a scene file";
+    case fs::file_type::socket:
+      return "a socket, not a scene file";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device, not a scene file";
+    default:
+      return ec ? "the file can't be read: " + ec.message() : "not a regular file";
+  }
+}
+}  // namespace
+
 SceneBuild BuildSceneFromFile(Engine& engine, const std::filesystem::path& file,
                               std::string sceneName) {
+  auto failed = [&](std::string why) {
+    SceneBuild build;
+    build.problems.push_back(SceneProblem{file.string(), "", std::move(why)});
+    return build;
+  };
+  if (std::string why = NotASceneFile(file); !why.empty()) return failed(std::move(why));
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    SceneBuild failed;
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
-    failed.problems.push_back(
-        SceneProblem{file.string(), "", exists ? "the file can't be read" : "no such file"});
-    return failed;
-  }
+  if (!in || in.bad()) return failed("the file can't be read");
   return BuildScene(engine, text.str(), file.string(), std::move(sceneName));
 }
 

@@ -16,7 +16,7 @@ constexpr float kMinimumMass = 1e-4f;
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
   t.Name("Rigidbody2D");
   t.Field("bodyType", &Rigidbody2D::bodyType);
-  t.Field("mass", &Rigidbody2D::mass);
+  t.Field("mass", &Rigidbody2D::mass).Numbers(NumberRule::Mass);
   t.Field("gravityScale", &Rigidbody2D::gravityScale);
 }
 

@@ -21,7 +21,7 @@ bool Finite(const Rigidbody& rb, const Vec3f& v, const char* what) {
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
   t.Name("Rigidbody");
-  t.Field("mass", &Rigidbody::mass_);
+  t.Field("mass", &Rigidbody::mass_).Numbers(NumberRule::Mass);
   t.Field("drag", &Rigidbody::drag_);
   t.Field("angularDrag", &Rigidbody::angularDrag_);
   t.Field("useGravity", &Rigidbody::useGravity_);
