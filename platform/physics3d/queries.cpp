@@ -61,9 +61,7 @@ int CopyHits(const std::vector<RayHit3D>& hits, std::span<RayHit3D> out) {
 
 bool World::Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteraction q) const {
   if (!LayerInMask(mask, n.Layer())) return false;
-  if (!n.trigger) return true;
-  return q == QueryTriggerInteraction::Collide ||
-         (q == QueryTriggerInteraction::UseGlobal && settings.QueriesHitTriggers());
+  return !n.trigger || ReportsTriggers(q, settings.QueriesHitTriggers());
 }
 
 template <class F>
