@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "support/physics3d_scene.hpp"
 
@@ -233,6 +234,26 @@ TEST_F(QueriesTest, CapsuleCastMeetsEachShapeWhereItTouches) {
   }
   EXPECT_TRUE(Physics::CapsuleCastAll(Vec3f(-4, 0, 0), Vec3f(7, 0, 0), 0.25f, Vec3f(0, 0, 1), 4.0f)
                   .size() == 1u);
+}
+
+TEST_F(QueriesTest, CapsuleCastMeetsABoxEdgeOnTheSurface) {
+  // A capsule r 0.5 from (x, -0.5, 0) to (x, 0.5, 0) swept along +z at a unit box centred at
+  // z = 10: off-centre it meets the box's vertical edge at (0.5, y, 9.5) first. Its segment then
+  // lies r from the edge: distance = 9.5 - sqrt(r² - (x - 0.5)²), normal from the edge to it.
+  GameObject& box = Object("box", Vec3f(0, 0, 10));
+  box.AddComponent<BoxCollider>();
+  for (const float x : {0.0f, 0.8f, 0.95f}) {
+    SCOPED_TRACE(x);
+    const float dx = std::max(x - 0.5f, 0.0f);
+    const float dz = std::sqrt(0.25f - dx * dx);
+    const auto hits = Physics::CapsuleCastAll(Vec3f(x, -0.5f, 0), Vec3f(x, 0.5f, 0), 0.5f,
+                                              Vec3f(0, 0, 1), 20.0f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 9.5f - dz, 1e-3f);
+    EXPECT_NEAR(hits[0].point.z, 9.5f, 1e-3f);  // on the box's face, not inside it
+    EXPECT_NEAR(hits[0].point.x, std::min(x, 0.5f), 1e-3f);
+    ExpectNear(hits[0].normal, Vec3f(dx / 0.5f, 0, -dz / 0.5f), 1e-3f);
+  }
 }
 
 TEST_F(QueriesTest, BoxOverlapFollowsTheOrientation) {
