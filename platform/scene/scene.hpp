@@ -6,6 +6,9 @@
 // until the engine carries out destroy requests, which it does after the physics-step moments of
 // a step, after a step's contact and overlap moments, and at the end of every frame. After that
 // every Ref to it compares equal to nullptr. DestroyImmediate is for the engine's own use.
+//
+// A scene is an engine object itself: a Ref<Scene> kept across a scene load compares equal to
+// nullptr once that scene has been replaced (a Scene& kept that long would dangle).
 
 #include <array>
 #include <deque>
@@ -23,7 +26,7 @@ namespace orbitkit {
 
 class Engine;
 
-class Scene {
+class Scene : public Object {
  public:
   Scene(Engine& engine, std::string name);
   ~Scene();
