@@ -29,7 +29,7 @@ cmake --build "$build" -j "$(nproc)" --target orbitkit_scene_fuzz
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds" "$build/corpus" "$build/crashes"
-find "$root/scenes" "$root/tests" "$root/fuzz/regressions" -name '*.json' -print0 |
+find "$root/scenes" "$root/tests" "$root/fuzz/regressions" -type f -name '*.json' -print0 |
   while IFS= read -r -d '' f; do cp "$f" "$seeds/$(echo "$f" | md5sum | cut -c1-16).json"; done
 dict="$build/scene.dict"
 {

@@ -42,7 +42,7 @@ class FieldReader final : public FieldVisitor {
   void Visit(std::string_view name, std::int32_t& value) override { Read(name, value, ReadInt); }
   void Visit(std::string_view name, float& value) override {
     Read(name, value, [this](const Json& j, float& v, std::string& error) {
-      return DecodeFloat(j, v, error) && Allowed(v, error);
+      return DecodeFloat(j, v, error) && Allowed(v, j, error);
     });
   }
   void Visit(std::string_view name, std::string& value) override {
@@ -197,10 +197,10 @@ class FieldReader final : public FieldVisitor {
     }
     return Expected("an integer", j, error);
   }
-  // Whether `v` suits the current field's number rule; `error` says why not.
-  bool Allowed(float v, std::string& error) const {
+  // Whether `v`, read from `j`, suits the current field's number rule; `error` says why not.
+  bool Allowed(float v, const Json& j, std::string& error) const {
     const auto refuse = [&](std::string_view wanted) {
-      error = fmt::format("{} is {}", EncodeFloat(v).dump(), wanted);
+      error = fmt::format("{} is {}", j.dump(), wanted);
       return false;
     };
     if (std::isnan(v)) return refuse("not a number; this setting needs a finite one");
@@ -234,7 +234,7 @@ class FieldReader final : public FieldVisitor {
       return Expected(fmt::format("an array of {} numbers", count), j, error);
     for (std::size_t i = 0; i < j.size(); ++i) {
       std::string e;
-      if (!DecodeFloat(j[i], out[i], e) || !Allowed(out[i], e)) {
+      if (!DecodeFloat(j[i], out[i], e) || !Allowed(out[i], j[i], e)) {
         error = fmt::format("element {}: {}", i, e);
         return false;
       }
