@@ -12,8 +12,8 @@
 namespace orbitkit::fuzz {
 
 struct Outcome {
-  bool loaded = false;      // the scene had no problems and ran
-  int problems = 0;         // problems reported by the loader
+  bool loaded = false;  // the scene had no problems and ran
+  int problems = 0;     // problems reported by the loader
 };
 
 // Quiet: the log and the summary go nowhere.

@@ -209,7 +209,8 @@ class FieldReader final : public FieldVisitor {
         return true;
       case NumberRule::Mass:
         if (!limits::IsMass(v))
-          return refuse(fmt::format("not a mass: more than 0 and at most {:g} kg", limits::kMaxMass));
+          return refuse(
+              fmt::format("not a mass: more than 0 and at most {:g} kg", limits::kMaxMass));
         return true;
       case NumberRule::Coordinate:
         if (!limits::Within(v, limits::kMaxCoordinate))

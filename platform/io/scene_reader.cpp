@@ -317,7 +317,8 @@ void Loader::ReadTransform(const Json& json, const std::string& path, Transform&
   if (vector("rotation", v, std::numeric_limits<float>::max(), "not a finite angle"))
     transform.LocalEulerAngles(v);
   v = Vec3f{1.0f};
-  if (vector("scale", v, limits::kMaxScale, fmt::format("not a scale within ±{}", limits::kMaxScale)))
+  if (vector("scale", v, limits::kMaxScale,
+             fmt::format("not a scale within ±{}", limits::kMaxScale)))
     transform.LocalScale(v);
 }
 

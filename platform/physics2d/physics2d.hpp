@@ -59,15 +59,19 @@ class Physics2D {
 
   // Colliders whose shape overlaps the circle (order unspecified).
   static std::vector<Ref<Collider2D>> OverlapCircleAll(Vec2f point, float radius,
-                                                       LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
+                                                       LayerBits mask = kAllLayers,
+                                                       Trigger triggers = Trigger::UseGlobal);
   static int OverlapCircleNonAlloc(Vec2f point, float radius, std::span<Ref<Collider2D>> results,
-                                   LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
+                                   LayerBits mask = kAllLayers,
+                                   Trigger triggers = Trigger::UseGlobal);
 
   // Every collider along the ray, nearest first.
   static std::vector<RayHit2D> RaycastAll(Vec2f origin, Vec2f direction, float distance = kInfinity,
-                                          LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
+                                          LayerBits mask = kAllLayers,
+                                          Trigger triggers = Trigger::UseGlobal);
   static int RaycastNonAlloc(Vec2f origin, Vec2f direction, std::span<RayHit2D> results,
-                             float distance = kInfinity, LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
+                             float distance = kInfinity, LayerBits mask = kAllLayers,
+                             Trigger triggers = Trigger::UseGlobal);
   // The nearest hit; nothing hit: collider none and point (0, 0).
   static RayHit2D Raycast(Vec2f origin, Vec2f direction, float distance = kInfinity,
                           LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
@@ -78,7 +82,8 @@ class Physics2D {
   // says), normal opposite to the direction (zero without one).
   static std::vector<RayHit2D> BoxCastAll(Vec2f origin, Vec2f size, float angleDegrees,
                                           Vec2f direction, float distance = kInfinity,
-                                          LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
+                                          LayerBits mask = kAllLayers,
+                                          Trigger triggers = Trigger::UseGlobal);
   static int BoxCastNonAlloc(Vec2f origin, Vec2f size, float angleDegrees, Vec2f direction,
                              std::span<RayHit2D> results, float distance = kInfinity,
                              LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);

@@ -187,9 +187,10 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   def.position.Set(p.x, p.y);
   def.angle = PlaneAngleRadians(t.Rotation());
   if (!detail2d::Simulable(def.position, def.angle)) {
-    Log::Error("Rigidbody2D on '{}': the object's position or rotation is not finite or beyond "
-               "±{} m; the body starts at the origin",
-               rb.GetGameObject().Name(), limits::kMaxCoordinate);
+    Log::Error(
+        "Rigidbody2D on '{}': the object's position or rotation is not finite or beyond "
+        "±{} m; the body starts at the origin",
+        rb.GetGameObject().Name(), limits::kMaxCoordinate);
     def.position.SetZero();
     def.angle = 0.0f;
   }
@@ -344,9 +345,10 @@ void PhysicsWorld2D::Impl::SyncBody(BodyNode2D& node) {
   const b2Vec2 position(p.x, p.y);
   const float angle = PlaneAngleRadians(t.Rotation());
   if (!detail2d::Simulable(position, angle)) {
-    Log::Error("Rigidbody2D on '{}': the object's position or rotation is not finite or beyond "
-               "±{} m; the body stays where it was",
-               node.rigidbody->GetGameObject().Name(), limits::kMaxCoordinate);
+    Log::Error(
+        "Rigidbody2D on '{}': the object's position or rotation is not finite or beyond "
+        "±{} m; the body stays where it was",
+        node.rigidbody->GetGameObject().Name(), limits::kMaxCoordinate);
     return;
   }
   b2Body& body = *node.body;
@@ -422,9 +424,10 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
     box.SetAsBox(shape.halfSize.x, shape.halfSize.y, shape.center, shape.angle);
     def.shape = &box;
     if (!detail2d::HasArea(box)) {
-      Log::Error("BoxCollider2D on '{}': too small for its distance from its body's origin (its "
-                 "corners fall together in float); it stays out of the world",
-                 c.GetGameObject().Name());
+      Log::Error(
+          "BoxCollider2D on '{}': too small for its distance from its body's origin (its "
+          "corners fall together in float); it stays out of the world",
+          c.GetGameObject().Name());
       DetachFixture(node);
       return;
     }

@@ -183,7 +183,8 @@ class RayCallback final : public b2RayCastCallback {
       : impl_(impl), mask_(mask), triggers_(triggers), length_(length), startHits_(startHits) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
-    if (!impl_.Accepts(f, mask_, triggers_)) return -1.0f;  // not there, as far as this ray is concerned
+    if (!impl_.Accepts(f, mask_, triggers_))
+      return -1.0f;  // not there, as far as this ray is concerned
     Collider2D* c = detail2d::ColliderOf(f);
     for (std::size_t i = 0; i < startHits_; ++i)
       if (impl_.hits[i].collider == c) return 1.0f;  // already hit where the ray starts

@@ -160,7 +160,7 @@ struct PhysicsWorld2D::Impl {
   std::vector<std::unique_ptr<detail2d::ColliderNode2D>> colliders;
   std::vector<detail2d::BodyNode2D*> dirtyBodies;
   std::vector<detail2d::ColliderNode2D*> dirtyColliders;
-  std::vector<detail2d::BodyNode2D*> movers;  // bodies with a MovePosition / MoveRotation pending
+  std::vector<detail2d::BodyNode2D*> movers;    // bodies with a MovePosition / MoveRotation pending
   std::vector<detail2d::BodyNode2D*> impulsed;  // bodies with impulses for the next step
   std::uint64_t materialGeneration = 0;
   Vec2f gravity{0.0f};  // the world's, last taken from the settings

@@ -50,9 +50,10 @@ bool SimulablePose(const Transform& t, const char* what) {
   const Vec3f p = t.Position();
   const Quatf q = t.Rotation();
   if (limits::Within(p, limits::kMaxCoordinate) && limits::Finite(q)) return true;
-  Log::Error("{} on '{}': the object's position or rotation is not finite or beyond ±{} m; the "
-             "simulation keeps it where it was",
-             what, t.GetGameObject().Name(), limits::kMaxCoordinate);
+  Log::Error(
+      "{} on '{}': the object's position or rotation is not finite or beyond ±{} m; the "
+      "simulation keeps it where it was",
+      what, t.GetGameObject().Name(), limits::kMaxCoordinate);
   return false;
 }
 
@@ -498,10 +499,11 @@ void World::BuildShape(ColliderNode& n) {
   s.axis = n.localAxis;
   if (!ClampToLimits(s)) {
     const TypeInfo* type = TypeInfo::Of(*n.collider);
-    Log::Error("{} on '{}': its size is not finite or beyond {} m after scaling; the simulation "
-               "takes the nearest size it can",
-               type != nullptr ? type->Name() : std::string("Collider"),
-               n.collider->GetGameObject().Name(), limits::kMaxExtent);
+    Log::Error(
+        "{} on '{}': its size is not finite or beyond {} m after scaling; the simulation "
+        "takes the nearest size it can",
+        type != nullptr ? type->Name() : std::string("Collider"),
+        n.collider->GetGameObject().Name(), limits::kMaxExtent);
   }
   n.local = s;
   switch (s.kind) {

@@ -62,7 +62,8 @@ void Rigidbody::IsKinematic(bool kinematic) {
   if (node_) node_->world->BodySettingsChanged(*node_);
 }
 void Rigidbody::MaxAngularVelocity(float radiansPerSecond) {
-  if (std::isnan(radiansPerSecond)) return (void)Finite(*this, radiansPerSecond, "maximum angular velocity");
+  if (std::isnan(radiansPerSecond))
+    return (void)Finite(*this, radiansPerSecond, "maximum angular velocity");
   maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f);
 }
 

@@ -246,8 +246,8 @@ TEST_F(QueriesTest, CapsuleCastMeetsABoxEdgeOnTheSurface) {
     SCOPED_TRACE(x);
     const float dx = std::max(x - 0.5f, 0.0f);
     const float dz = std::sqrt(0.25f - dx * dx);
-    const auto hits = Physics::CapsuleCastAll(Vec3f(x, -0.5f, 0), Vec3f(x, 0.5f, 0), 0.5f,
-                                              Vec3f(0, 0, 1), 20.0f);
+    const auto hits =
+        Physics::CapsuleCastAll(Vec3f(x, -0.5f, 0), Vec3f(x, 0.5f, 0), 0.5f, Vec3f(0, 0, 1), 20.0f);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].distance, 9.5f - dz, 1e-3f);
     EXPECT_NEAR(hits[0].point.z, 9.5f, 1e-3f);  // on the box's face, not inside it
