@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+
+#include "platform/scene/limits.hpp"
 
 #include "support/physics3d_scene.hpp"
 
@@ -253,6 +256,27 @@ TEST_F(QueriesTest, CapsuleCastMeetsABoxEdgeOnTheSurface) {
     EXPECT_NEAR(hits[0].point.z, 9.5f, 1e-3f);  // on the box's face, not inside it
     EXPECT_NEAR(hits[0].point.x, std::min(x, 0.5f), 1e-3f);
     ExpectNear(hits[0].normal, Vec3f(dx / 0.5f, 0, -dz / 0.5f), 1e-3f);
+  }
+}
+
+TEST_F(QueriesTest, QueriesAtTheEdgesOfFloatAnswerWithoutFailing) {
+  StaticSphere("here", Vec3f(0, 0, 0), 0.5f);
+  const float huge = 3.4e38f, nan = std::numeric_limits<float>::quiet_NaN();
+  // Zero, tiny and non-finite lengths, far origins and huge shapes.
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(0, -1, 0), 1e-45f).empty());
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(0, -1, 0), nan).empty());
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(huge, 0, 0), Vec3f(-1, 0, 0)).empty());
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(nan, -1, 0)).empty());
+  EXPECT_EQ(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(0, -1, 0)).size(), 1u);  // infinite: cut
+  EXPECT_TRUE(
+      Physics::CapsuleCastAll(Vec3f(0, 2, 0), Vec3f(0, 3, 0), 0.1f, Vec3f(0, 1, 0), 0.0f).empty());
+  EXPECT_EQ(Physics::OverlapSphere(Vec3f(0.0f), huge).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere(Vec3f(nan), 1.0f).empty());
+  EXPECT_EQ(Physics::OverlapBox(Vec3f(0.0f), Vec3f(huge)).size(), 1u);
+  for (const RayHit3D& h :
+       Physics::CapsuleCastAll(Vec3f(-2, 0, 0), Vec3f(2, 0, 0), huge, Vec3f(0, 0, 1), 10.0f)) {
+    EXPECT_TRUE(limits::Finite(h.point));
+    EXPECT_TRUE(limits::Finite(h.normal));
   }
 }
 
