@@ -179,6 +179,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   CheckUnlocked(m.world);
   auto node = std::make_unique<BodyNode2D>();
   node->rigidbody = &rb;
+  node->world = &m;
   node->index = m.bodies.size();
   const Transform& t = rb.GetTransform();
   const Vec3f p = t.Position();

@@ -24,14 +24,13 @@ bool FiniteSetting(const Rigidbody2D& rb, std::string_view setting, bool finite)
 }
 }  // namespace
 
-bool Rigidbody2D::FiniteForce(bool finite) const {
+bool Rigidbody2D::RefuseForce() const {
   // Forces come every step from whatever gives them: say it once per body, not once per step.
-  if (!finite && !warnedForce_) {
-    warnedForce_ = true;
+  if (!warnedForce_)
     Log::Error("Rigidbody2D on '{}': ignored a force or torque that is not finite (reported once)",
                GetGameObject().Name());
-  }
-  return finite;
+  warnedForce_ = true;
+  return false;
 }
 
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
@@ -140,7 +139,7 @@ void Rigidbody2D::AddForce(Vec2f force, ForceApplyMode2D mode) {
   if (!FiniteForce(limits::Finite(force))) return;
   if (mode == ForceApplyMode2D::Impulse) {
     node_->impulse += detail2d::ToB2(force);
-    GetScene().System<PhysicsWorld2D>().Internal().QueueImpulse(*node_);
+    node_->world->QueueImpulse(*node_);
   } else {
     node_->body->ApplyForceToCenter(detail2d::ToB2(force), true);
   }
@@ -148,16 +147,14 @@ void Rigidbody2D::AddForce(Vec2f force, ForceApplyMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vec2f force, Vec2f position, ForceApplyMode2D mode) {
   if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
-  if (!FiniteForce(limits::Finite(force) && limits::Finite(position))) return;
-  PhysicsWorld2D& world = GetScene().System<PhysicsWorld2D>();
+  if (!FiniteForce(limits::Finite(force, position))) return;
   if (mode == ForceApplyMode2D::Impulse) {
     const b2Vec2 j = detail2d::ToB2(force);
     node_->impulse += j;
     node_->pointImpulse += j;
     node_->impulseMoment += b2Cross(detail2d::ToB2(position) - node_->body->GetPosition(), j);
-    world.Internal().QueueImpulse(*node_);
+    node_->world->QueueImpulse(*node_);
   } else {
-    world.SyncTransforms();  // the centre of mass of colliders added since the last step
     node_->body->ApplyForce(detail2d::ToB2(force), detail2d::ToB2(position), true);
   }
 }
@@ -167,7 +164,7 @@ void Rigidbody2D::AddTorque(float torque, ForceApplyMode2D mode) {
   if (!FiniteForce(std::isfinite(torque))) return;
   if (mode == ForceApplyMode2D::Impulse) {
     node_->angularImpulse += torque;
-    GetScene().System<PhysicsWorld2D>().Internal().QueueImpulse(*node_);
+    node_->world->QueueImpulse(*node_);
   } else {
     node_->body->ApplyTorque(torque, true);
   }

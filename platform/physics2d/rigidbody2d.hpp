@@ -96,7 +96,8 @@ class Rigidbody2D : public Component {
   float angularVelocity_ = 0.0f;
   detail2d::BodyNode2D* node_ = nullptr;
   mutable bool warnedForce_ = false;
-  bool FiniteForce(bool finite) const;
+  bool FiniteForce(bool finite) const { return finite || RefuseForce(); }
+  [[gnu::cold, gnu::noinline]] bool RefuseForce() const;  // false, after an error the first time
 };
 
 }  // namespace orbitkit

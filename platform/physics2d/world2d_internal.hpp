@@ -57,6 +57,7 @@ struct ColliderNode2D {
 
 struct BodyNode2D {
   Rigidbody2D* rigidbody = nullptr;
+  PhysicsWorld2D::Impl* world = nullptr;  // the world it is in
   b2Body* body = nullptr;
   std::vector<ColliderNode2D*> colliders;  // the colliders whose fixtures it carries
   bool dirty = false;

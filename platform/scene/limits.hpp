@@ -39,6 +39,13 @@ inline bool Finite(const Quatf& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
+// Both finite, in few instructions (forces and their points, on every push): v - v is 0 for a
+// finite v and NaN for an infinite or NaN one.
+inline bool Finite(const Vec2f& a, const Vec2f& b) {
+  const Vec2f zero = (a - a) + (b - b);
+  return zero.x + zero.y == 0.0f;
+}
+
 // Finite and within ±bound in every component (false for NaN).
 inline bool Within(float v, float bound) {
   return std::abs(v) <= bound;
