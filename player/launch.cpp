@@ -51,6 +51,23 @@ std::filesystem::path QualitySettingsFile(const std::filesystem::path& scenesFol
   return (scenesFolder / ".." / "settings" / "quality.json").lexically_normal();
 }
 
+namespace {
+// Why scenes can't be read from `folder`, or empty. A folder that doesn't exist is only a
+// problem when a scene is looked up in it (`needed`).
+std::string FolderProblem(const std::filesystem::path& folder, bool needed) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found)
+    return needed ? "the scenes folder does not exist" : std::string();
+  if (status.type() != fs::file_type::directory)
+    return "the scenes folder is not a folder (it is a file or something else)";
+  fs::directory_iterator it(folder, ec);
+  if (ec) return "the scenes folder can't be read: " + ec.message();
+  return {};
+}
+}  // namespace
+
 bool LoadStartScene(Engine& engine, const std::string& scene,
                     const std::filesystem::path& scenesFolder, std::string_view program,
                     std::FILE* err) {
@@ -66,8 +83,11 @@ bool LoadStartScene(Engine& engine, const std::string& scene,
   SceneManager& scenes = engine.Service<SceneManager>();
   scenes.ScenesFolder(scenesFolder);
   const bool isFile = scene.ends_with(".json");
-  const std::vector<SceneProblem> problems =
-      isFile ? scenes.LoadSceneFileNow(scene) : scenes.LoadSceneNow(scene);
+  std::vector<SceneProblem> problems;
+  if (std::string why = FolderProblem(scenesFolder, !isFile); !why.empty())
+    problems.push_back(SceneProblem{scenesFolder.string(), "", std::move(why)});
+  else
+    problems = isFile ? scenes.LoadSceneFileNow(scene) : scenes.LoadSceneNow(scene);
   if (problems.empty()) return true;
   for (const SceneProblem& p : problems)
     fmt::print(err, "error: {}\n", p.Text());

@@ -1,6 +1,7 @@
 // Reading stored fields: a visitor over a type's described fields, walking the JSON beside them.
 #include "platform/io/field_reader.hpp"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "platform/io/extension_codec.hpp"
 #include "platform/scene/bound_event_list.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/limits.hpp"
 
 namespace orbitkit::scene_json {
 namespace {
@@ -23,6 +25,14 @@ class FieldReader final : public FieldVisitor {
   // Reports the keys that no field read.
   void Finish() { ReportUnknown(frames_.back()); }
 
+  // Visits one described field of `self` under the field's number rule.
+  void VisitField(const FieldInfo& f, void* self) {
+    const NumberRule outer = rule_;
+    rule_ = f.rule;
+    f.visit(self, *this);
+    rule_ = outer;
+  }
+
   void Visit(std::string_view name, bool& value) override {
     Read(name, value, [](const Json& j, bool& v, std::string& error) {
       if (!j.is_boolean()) return Expected("true or false", j, error);
@@ -31,7 +41,11 @@ class FieldReader final : public FieldVisitor {
     });
   }
   void Visit(std::string_view name, std::int32_t& value) override { Read(name, value, ReadInt); }
-  void Visit(std::string_view name, float& value) override { Read(name, value, DecodeFloat); }
+  void Visit(std::string_view name, float& value) override {
+    Read(name, value, [this](const Json& j, float& v, std::string& error) {
+      return DecodeFloat(j, v, error) && Allowed(v, j, error);
+    });
+  }
   void Visit(std::string_view name, std::string& value) override {
     Read(name, value, [](const Json& j, std::string& v, std::string& error) {
       if (!j.is_string()) return Expected("a string", j, error);
@@ -40,7 +54,7 @@ class FieldReader final : public FieldVisitor {
     });
   }
   void Visit(std::string_view name, Vec2f& value) override {
-    Read(name, value, [](const Json& j, Vec2f& v, std::string& error) {
+    Read(name, value, [this](const Json& j, Vec2f& v, std::string& error) {
       float c[2];
       if (!ReadFloats(j, c, 2, 2, error)) return false;
       v = {c[0], c[1]};
@@ -48,7 +62,7 @@ class FieldReader final : public FieldVisitor {
     });
   }
   void Visit(std::string_view name, Vec3f& value) override {
-    Read(name, value, [](const Json& j, Vec3f& v, std::string& error) {
+    Read(name, value, [this](const Json& j, Vec3f& v, std::string& error) {
       float c[3];
       if (!ReadFloats(j, c, 3, 3, error)) return false;
       v = {c[0], c[1], c[2]};
@@ -56,7 +70,7 @@ class FieldReader final : public FieldVisitor {
     });
   }
   void Visit(std::string_view name, Quatf& value) override {
-    Read(name, value, [](const Json& j, Quatf& v, std::string& error) {
+    Read(name, value, [this](const Json& j, Quatf& v, std::string& error) {
       float c[4];
       if (!ReadFloats(j, c, 4, 4, error)) return false;
       v = Quatf(c[3], c[0], c[1], c[2]);  // stored x, y, z, w
@@ -64,7 +78,7 @@ class FieldReader final : public FieldVisitor {
     });
   }
   void Visit(std::string_view name, RgbaColor& value) override {
-    Read(name, value, [](const Json& j, RgbaColor& v, std::string& error) {
+    Read(name, value, [this](const Json& j, RgbaColor& v, std::string& error) {
       float c[4] = {0, 0, 0, 1};
       if (!ReadFloats(j, c, 3, 4, error)) return false;
       v = {c[0], c[1], c[2], c[3]};
@@ -125,7 +139,7 @@ class FieldReader final : public FieldVisitor {
     const std::size_t problemsBefore = context_.ProblemCount();
     frames_.push_back(Frame{j, path, &type, {}});
     for (const FieldInfo& f : type.Fields())
-      f.visit(record, *this);
+      VisitField(f, record);
     ReportUnknown(frames_.back());
     frames_.pop_back();
     if (&type == &TypeOf<BoundEvent>() && context_.ProblemCount() == problemsBefore)
@@ -207,14 +221,45 @@ class FieldReader final : public FieldVisitor {
     }
     return Expected("an integer", j, error);
   }
-  static bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max,
-                         std::string& error) {
+  // Whether `v`, read from `j`, suits the current field's number rule; `error` says why not.
+  bool Allowed(float v, const Json& j, std::string& error) const {
+    const auto refuse = [&](std::string_view wanted) {
+      error = fmt::format("{} is {}", j.dump(), wanted);
+      return false;
+    };
+    if (std::isnan(v)) return refuse("not a number; this setting needs a finite one");
+    switch (rule_) {
+      case NumberRule::AllowInfinity:
+        return true;
+      case NumberRule::Mass:
+        if (!limits::IsMass(v))
+          return refuse(
+              fmt::format("not a mass: more than 0 and at most {:g} kg", limits::kMaxMass));
+        return true;
+      case NumberRule::Coordinate:
+        if (!limits::Within(v, limits::kMaxCoordinate))
+          return refuse(fmt::format("beyond ±{} m, farther than the physics can simulate",
+                                    limits::kMaxCoordinate));
+        return true;
+      case NumberRule::Extent:
+        if (!limits::Within(v, limits::kMaxExtent))
+          return refuse(fmt::format("beyond ±{} m, larger than the physics can simulate",
+                                    limits::kMaxExtent));
+        return true;
+      case NumberRule::Finite:
+        break;
+    }
+    if (std::isinf(v)) return refuse("not finite; this setting needs a finite number");
+    return true;
+  }
+  bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max,
+                  std::string& error) const {
     const std::string count = min == max ? std::to_string(min) : fmt::format("{} or {}", min, max);
     if (!j.is_array() || j.size() < min || j.size() > max)
       return Expected(fmt::format("an array of {} numbers", count), j, error);
     for (std::size_t i = 0; i < j.size(); ++i) {
       std::string e;
-      if (!DecodeFloat(j[i], out[i], e)) {
+      if (!DecodeFloat(j[i], out[i], e) || !Allowed(out[i], j[i], e)) {
         error = fmt::format("element {}: {}", i, e);
         return false;
       }
@@ -350,6 +395,7 @@ class FieldReader final : public FieldVisitor {
 
   ReadContext& context_;
   std::vector<Frame> frames_;
+  NumberRule rule_ = NumberRule::Finite;  // of the field being read
 };
 
 }  // namespace
@@ -358,7 +404,7 @@ void ReadFields(ReadContext& context, const Json& fields, const std::string& pat
                 const TypeInfo& type, void* self) {
   FieldReader reader(context, fields, path, type);
   for (const FieldInfo& f : type.Fields())
-    f.visit(self, reader);
+    reader.VisitField(f, self);
   reader.Finish();
 }
 

@@ -125,7 +125,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& file,
 InputScript InputScript::Load(const std::filesystem::path& file,
                               std::vector<SceneProblem>& problems) {
   SceneProblem problem;
-  const std::optional<std::string> text = ReadTextFile(file, problem);
+  const std::optional<std::string> text = ReadTextFile(file, problem, "script");
   if (!text) {
     problems.push_back(std::move(problem));
     return {};

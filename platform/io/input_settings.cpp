@@ -87,7 +87,7 @@ std::vector<SceneProblem> ApplyInputSettings(Input& input, std::string_view text
 
 std::vector<SceneProblem> LoadInputSettings(Input& input, const std::filesystem::path& file) {
   SceneProblem problem;
-  const std::optional<std::string> text = ReadTextFile(file, problem);
+  const std::optional<std::string> text = ReadTextFile(file, problem, "settings file");
   if (!text) return {problem};
   return ApplyInputSettings(input, *text, file.string());
 }

@@ -185,6 +185,13 @@ class DuplicateKeys {
   }
   // (path of the key, key) for every repeated key.
   const std::vector<std::pair<std::string, std::string>>& Found() const { return found_; }
+  // The path of the value being read.
+  std::string Path() const {
+    std::string path;
+    for (const Level& l : levels_)
+      path = l.array ? Element(path, l.index) : Member(path, l.key);
+    return path;
+  }
 
  private:
   struct Level {
@@ -196,12 +203,6 @@ class DuplicateKeys {
   void Advance() {
     if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
   }
-  std::string Path() const {
-    std::string path;
-    for (const Level& l : levels_)
-      path = l.array ? Element(path, l.index) : Member(path, l.key);
-    return path;
-  }
   std::vector<Level> levels_;
   std::vector<std::pair<std::string, std::string>> found_;
 };
@@ -209,7 +210,12 @@ class DuplicateKeys {
 
 Json Parse(std::string_view text, std::vector<std::pair<std::string, std::string>>& repeated) {
   DuplicateKeys duplicates;
-  Json json = Json::parse(text.begin(), text.end(), std::ref(duplicates), true, true);
+  Json json;
+  try {
+    json = Json::parse(text.begin(), text.end(), std::ref(duplicates), true, true);
+  } catch (const Json::out_of_range& e) {  // the one kind the parser throws: a number overflow
+    throw NumberRangeError(duplicates.Path(), e.what());
+  }
   repeated = duplicates.Found();
   return json;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to platform/io: the JSON encodings shared by the scene loader and saver.
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,9 +16,17 @@ namespace orbitkit::scene_json {
 // Keeps keys in the order they were written: fields come out in their described order.
 using Json = nlohmann::ordered_json;
 
-// Parses a scene file's text (comments allowed). Throws Json::parse_error for malformed text;
-// `repeated` gets (path of the object, key) for every key given twice in one object, which the
-// parser would otherwise silently keep the last of.
+// A number literal beyond the range of doubles (1e400), at the JSON path `path`.
+struct NumberRangeError : std::runtime_error {
+  NumberRangeError(std::string p, const std::string& what)
+      : std::runtime_error(what), path(std::move(p)) {}
+  std::string path;
+};
+
+// Parses a scene file's text (comments allowed). Throws Json::parse_error for malformed text and
+// NumberRangeError for a number too large for any float; `repeated` gets (path of the object,
+// key) for every key given twice in one object, which the parser would otherwise silently keep
+// the last of.
 Json Parse(std::string_view text, std::vector<std::pair<std::string, std::string>>& repeated);
 
 // A float as the shortest decimal that reads back as the same float; infinities and NaN (which

@@ -12,6 +12,7 @@
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 #include "platform/io/text_file.hpp"
+#include "platform/scene/limits.hpp"
 
 namespace orbitkit {
 namespace {
@@ -24,6 +25,13 @@ using scene_json::Member;
 const Json& NoFields() {
   static const Json none = Json::object();
   return none;
+}
+
+// The parser's message without its "[json.exception...] " prefix.
+std::string WithoutPrefix(std::string what) {
+  if (const auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
+    what = what.substr(end + 2);
+  return what;
 }
 
 constexpr int kFormatVersion = 1;
@@ -302,7 +310,8 @@ void Loader::ReadAssets(const Json& assets, const std::string& path) {
 
 void Loader::ReadTransform(const Json& json, const std::string& path, Transform& transform) {
   CheckKeys(json, path, {"position", "rotation", "scale"}, "a transform");
-  auto vector = [&](std::string_view key, Vec3f& v) {
+  // Each component finite and within `bound`.
+  auto vector = [&](std::string_view key, Vec3f& v, float bound, std::string_view what) {
     auto it = json.find(key);
     if (it == json.end()) return false;
     const std::string at = Member(path, key);
@@ -312,19 +321,29 @@ void Loader::ReadTransform(const Json& json, const std::string& path, Transform&
     }
     for (std::size_t i = 0; i < 3; ++i) {
       std::string error;
-      if (!scene_json::DecodeFloat((*it)[i], v[static_cast<int>(i)], error)) {
+      float& c = v[static_cast<int>(i)];
+      if (!scene_json::DecodeFloat((*it)[i], c, error)) {
         Problem(Element(at, i), error);
+        return false;
+      }
+      if (!limits::Within(c, bound)) {
+        Problem(Element(at, i), fmt::format("{} is {}", scene_json::EncodeFloat(c).dump(), what));
         return false;
       }
     }
     return true;
   };
+  const std::string farther = fmt::format(
+      "not a position within ±{} m, as far as the physics can simulate", limits::kMaxCoordinate);
   Vec3f v{0.0f};
-  if (vector("position", v)) transform.LocalPosition(v);
+  if (vector("position", v, limits::kMaxCoordinate, farther)) transform.LocalPosition(v);
   v = Vec3f{0.0f};
-  if (vector("rotation", v)) transform.LocalEulerAngles(v);
+  if (vector("rotation", v, std::numeric_limits<float>::max(), "not a finite angle"))
+    transform.LocalEulerAngles(v);
   v = Vec3f{1.0f};
-  if (vector("scale", v)) transform.LocalScale(v);
+  if (vector("scale", v, limits::kMaxScale,
+             fmt::format("not a scale within ±{}", limits::kMaxScale)))
+    transform.LocalScale(v);
 }
 
 void Loader::ReadObject(const Json& json, const std::string& path, Transform* parent, int depth) {
@@ -452,10 +471,11 @@ SceneBuild Loader::Run(std::string_view text) {
   try {
     root = scene_json::Parse(text, repeated);
   } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    if (const auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
-      what = what.substr(end + 2);
-    Problem("", "malformed JSON: " + what);
+    Problem("", "malformed JSON: " + WithoutPrefix(e.what()));
+    build.problems = std::move(problems_);
+    return build;
+  } catch (const scene_json::NumberRangeError& e) {
+    Problem(e.path, WithoutPrefix(e.what()));
     build.problems = std::move(problems_);
     return build;
   }

@@ -18,7 +18,7 @@ void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
   t.Name("Collider2D");
   t.Field("isTrigger", &Collider2D::isTrigger);
   t.Field("material", &Collider2D::material);
-  t.Field("offset", &Collider2D::offset);
+  t.Field("offset", &Collider2D::offset).Numbers(NumberRule::Coordinate);
 }
 
 void Collider2D::OnEnable() {
@@ -107,7 +107,7 @@ bool Collider2D::IsSimulated() const {
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
   t.Name("CircleCollider2D");
   t.Base<Collider2D>();
-  t.Field("radius", &CircleCollider2D::radius);
+  t.Field("radius", &CircleCollider2D::radius).Numbers(NumberRule::Extent);
 }
 
 void CircleCollider2D::Radius(float value) {
@@ -127,7 +127,7 @@ ColliderShape2D CircleCollider2D::WorldShape() const {
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
   t.Name("BoxCollider2D");
   t.Base<Collider2D>();
-  t.Field("size", &BoxCollider2D::size);
+  t.Field("size", &BoxCollider2D::size).Numbers(NumberRule::Extent);
 }
 
 void BoxCollider2D::Size(Vec2f fullSize) {

@@ -14,6 +14,11 @@
 // about 1.5 cm above it, a circle about 0.5 cm); queries, bounds and distances use the exact
 // shapes.
 //
+// A shape whose centre lies beyond ±limits::kMaxCoordinate, whose size after scaling passes
+// limits::kMaxExtent or is not finite, or a box too small for its distance from its body's
+// origin (its corners fall together in float), stays out of the world, with an error naming the
+// object, until it changes.
+//
 // Disabling the collider, deactivating its object or destroying it takes it out of the world at
 // once; enabling or re-activating puts it back.
 

@@ -52,44 +52,48 @@ void Physics2D::QueriesStartInColliders(bool report) {
   Settings().queriesStartInColliders = report;
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(Vec2f point, float radius,
-                                                         LayerBits mask) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(Vec2f point, float radius, LayerBits mask,
+                                                         Trigger triggers) {
   std::vector<Ref<Collider2D>> out;
-  World().OverlapCircle(point, radius, mask, out);
+  World().OverlapCircle(point, radius, mask, out, triggers);
   return out;
 }
 
 int Physics2D::OverlapCircleNonAlloc(Vec2f point, float radius, std::span<Ref<Collider2D>> results,
-                                     LayerBits mask) {
-  return World().OverlapCircle(point, radius, mask, results);
+                                     LayerBits mask, Trigger triggers) {
+  return World().OverlapCircle(point, radius, mask, results, triggers);
 }
 
 std::vector<RayHit2D> Physics2D::RaycastAll(Vec2f origin, Vec2f direction, float distance,
-                                            LayerBits mask) {
+                                            LayerBits mask, Trigger triggers) {
   std::vector<RayHit2D> out;
-  World().RaycastAll(origin, direction, distance, mask, out);
+  World().RaycastAll(origin, direction, distance, mask, out, triggers);
   return out;
 }
 
 int Physics2D::RaycastNonAlloc(Vec2f origin, Vec2f direction, std::span<RayHit2D> results,
-                               float distance, LayerBits mask) {
-  return World().RaycastAll(origin, direction, distance, mask, results);
+                               float distance, LayerBits mask, Trigger triggers) {
+  return World().RaycastAll(origin, direction, distance, mask, results, triggers);
 }
 
-RayHit2D Physics2D::Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask) {
-  return World().Raycast(origin, direction, distance, mask);
+RayHit2D Physics2D::Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
+                            Trigger triggers) {
+  return World().Raycast(origin, direction, distance, mask, triggers);
 }
 
 std::vector<RayHit2D> Physics2D::BoxCastAll(Vec2f origin, Vec2f size, float angleDegrees,
-                                            Vec2f direction, float distance, LayerBits mask) {
+                                            Vec2f direction, float distance, LayerBits mask,
+                                            Trigger triggers) {
   std::vector<RayHit2D> out;
-  World().BoxCastAll(origin, size, angleDegrees, direction, distance, mask, out);
+  World().BoxCastAll(origin, size, angleDegrees, direction, distance, mask, out, triggers);
   return out;
 }
 
 int Physics2D::BoxCastNonAlloc(Vec2f origin, Vec2f size, float angleDegrees, Vec2f direction,
-                               std::span<RayHit2D> results, float distance, LayerBits mask) {
-  return World().BoxCastAll(origin, size, angleDegrees, direction, distance, mask, results);
+                               std::span<RayHit2D> results, float distance, LayerBits mask,
+                               Trigger triggers) {
+  return World().BoxCastAll(origin, size, angleDegrees, direction, distance, mask, results,
+                            triggers);
 }
 
 void Physics2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {

@@ -4,10 +4,13 @@
 //
 // Rules common to the queries:
 // - `mask` selects colliders by their object's layer (kAllLayers: every layer).
-// - Trigger colliders are found while QueriesHitTriggers() is true (the default).
+// - `triggers` says whether trigger colliders are found; UseGlobal (the default) follows
+//   QueriesHitTriggers(), true unless set otherwise.
 // - Colliders out of the world (disabled, inactive, body disabled) are never found.
 // - Shapes are tested exactly: a shape that only touches the query shape is found.
 // - Directions need not be unit length; a zero direction casts nothing (the box cast excepted).
+//   A query whose origin or centre lies beyond limits::kMaxCoordinate, or is not finite, finds
+//   nothing; so does a cast too short to leave its origin in float arithmetic.
 //   Distances are clamped to 0 .. PhysicsWorld2D::kMaxCastDistance (an infinite distance casts
 //   that far); `fraction` is relative to the clamped distance.
 // - Ray and box casts that start inside a collider report it with distance 0 while
@@ -24,6 +27,7 @@
 #include "platform/physics2d/collider2d.hpp"
 #include "platform/physics2d/physics2d_types.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/scene/query_trigger.hpp"
 
 namespace orbitkit {
 
@@ -43,6 +47,7 @@ class Physics2DSettings final : public EngineService {
 class Physics2D {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  using Trigger = QueryTriggerInteraction;
 
   // 2D gravity in m/s², separate from the 3D setting; default (0, -9.81).
   static Vec2f Gravity();
@@ -54,18 +59,22 @@ class Physics2D {
 
   // Colliders whose shape overlaps the circle (order unspecified).
   static std::vector<Ref<Collider2D>> OverlapCircleAll(Vec2f point, float radius,
-                                                       LayerBits mask = kAllLayers);
+                                                       LayerBits mask = kAllLayers,
+                                                       Trigger triggers = Trigger::UseGlobal);
   static int OverlapCircleNonAlloc(Vec2f point, float radius, std::span<Ref<Collider2D>> results,
-                                   LayerBits mask = kAllLayers);
+                                   LayerBits mask = kAllLayers,
+                                   Trigger triggers = Trigger::UseGlobal);
 
   // Every collider along the ray, nearest first.
   static std::vector<RayHit2D> RaycastAll(Vec2f origin, Vec2f direction, float distance = kInfinity,
-                                          LayerBits mask = kAllLayers);
+                                          LayerBits mask = kAllLayers,
+                                          Trigger triggers = Trigger::UseGlobal);
   static int RaycastNonAlloc(Vec2f origin, Vec2f direction, std::span<RayHit2D> results,
-                             float distance = kInfinity, LayerBits mask = kAllLayers);
+                             float distance = kInfinity, LayerBits mask = kAllLayers,
+                             Trigger triggers = Trigger::UseGlobal);
   // The nearest hit; nothing hit: collider none and point (0, 0).
   static RayHit2D Raycast(Vec2f origin, Vec2f direction, float distance = kInfinity,
-                          LayerBits mask = kAllLayers);
+                          LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
 
   // A box of full size `size` centred at `origin`, turned by `angleDegrees`, swept along
   // `direction` for `distance`. With a distance of 0 or a zero direction the box stays where it
@@ -73,10 +82,11 @@ class Physics2D {
   // says), normal opposite to the direction (zero without one).
   static std::vector<RayHit2D> BoxCastAll(Vec2f origin, Vec2f size, float angleDegrees,
                                           Vec2f direction, float distance = kInfinity,
-                                          LayerBits mask = kAllLayers);
+                                          LayerBits mask = kAllLayers,
+                                          Trigger triggers = Trigger::UseGlobal);
   static int BoxCastNonAlloc(Vec2f origin, Vec2f size, float angleDegrees, Vec2f direction,
                              std::span<RayHit2D> results, float distance = kInfinity,
-                             LayerBits mask = kAllLayers);
+                             LayerBits mask = kAllLayers, Trigger triggers = Trigger::UseGlobal);
 
   // Minimum separation of two colliders' shapes where their transforms put them now (also for
   // colliders out of the world).

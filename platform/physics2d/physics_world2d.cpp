@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics2d/plane2d.hpp"
 #include "platform/physics2d/world2d_internal.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/limits.hpp"
 #include "platform/scene/log.hpp"
 #include "platform/scene/scene.hpp"
 
@@ -27,9 +29,29 @@ bool Near(const b2Vec2& a, const b2Vec2& b, float tolerance) {
   return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
 }
 
-bool Finite(const ColliderShape2D& s) {
-  return std::isfinite(s.center.x) && std::isfinite(s.center.y) && std::isfinite(s.angle) &&
-         std::isfinite(s.radius) && std::isfinite(s.halfSize.x) && std::isfinite(s.halfSize.y);
+// Finite, centred within the world and no larger than the simulation can take.
+bool Simulable(const ColliderShape2D& s) {
+  const float half = 0.5f * limits::kMaxExtent;
+  return limits::Within(s.center, limits::kMaxCoordinate) && std::isfinite(s.angle) &&
+         limits::Within(s.radius, half) && limits::Within(s.halfSize, half);
+}
+
+// Whether the polygon keeps an area in float, measured the way Box2D's mass pass measures it
+// (which fails on none): a small box far from its body's origin has corners that fall together.
+bool HasArea(const b2PolygonShape& p) {
+  const b2Vec2 s = p.m_vertices[0];
+  float area = 0.0f;
+  for (int i = 0; i < p.m_count; ++i) {
+    const b2Vec2 e1 = p.m_vertices[i] - s;
+    const b2Vec2 e2 = p.m_vertices[i + 1 < p.m_count ? i + 1 : 0] - s;
+    area += 0.5f * b2Cross(e1, e2);
+  }
+  return area > 4.0f * b2_epsilon;
+}
+
+bool Simulable(const b2Vec2& position, float angle) {
+  return limits::Within(Vec2f(position.x, position.y), limits::kMaxCoordinate) &&
+         std::isfinite(angle);
 }
 
 template <class T>
@@ -61,25 +83,34 @@ void ApplyMass(BodyNode2D& node) {
   b2Body& body = *node.body;
   if (body.GetType() != b2_dynamicBody) return;  // Box2D gives them no mass
   // The shapes spread the mass (density 1, triggers excluded); the component sets how much.
-  b2MassData total{};
-  total.center.SetZero();
+  // Summed in double about the centre of mass: about the body's origin, a shape far from it
+  // has an inertia that float can't tell from m·|c|² (Box2D would find none left).
+  double area = 0.0, cx = 0.0, cy = 0.0, origin = 0.0;
   for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
     if (f->IsSensor()) continue;
     b2MassData md;
     f->GetShape()->ComputeMass(&md, 1.0f);
-    total.mass += md.mass;
-    total.center += md.mass * md.center;
-    total.I += md.I;
+    area += md.mass;
+    cx += double(md.mass) * md.center.x;
+    cy += double(md.mass) * md.center.y;
+    origin += md.I;
   }
-  const float mass = std::max(node.rigidbody->Mass(), 1e-4f);
-  if (total.mass > 0.0f) {
-    total.center *= 1.0f / total.mass;
-    total.I *= mass / total.mass;  // inertia about the body origin scales with the mass
-  } else {
-    total.center.SetZero();
-    total.I = mass / 6.0f;  // a 1 m square
+  const float set = node.rigidbody->Mass();
+  const double mass = std::isnan(set) ? 1.0 : std::clamp(set, kMinimumMass2D, limits::kMaxMass);
+  b2MassData total{};
+  double central = mass / 6.0;  // no solid shape: a 1 m square
+  if (area > 0.0) {
+    cx /= area;
+    cy /= area;
+    central = std::max(origin - area * (cx * cx + cy * cy), 0.0) * (mass / area);
   }
-  total.mass = mass;
+  total.mass = static_cast<float>(mass);
+  total.center.Set(static_cast<float>(cx), static_cast<float>(cy));
+  // Box2D takes the inertia about the origin and subtracts m·|c|² in float: hand it a value whose
+  // float difference is the central inertia, or at least one step of float above nothing.
+  const float shift = total.mass * b2Dot(total.center, total.center);
+  const float least = std::nextafter(shift, std::numeric_limits<float>::infinity()) - shift;
+  total.I = shift + std::max(static_cast<float>(central), least);
   body.SetMassData(&total);
 }
 
@@ -143,6 +174,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   CheckUnlocked(m.world);
   auto node = std::make_unique<BodyNode2D>();
   node->rigidbody = &rb;
+  node->world = &m;
   node->index = m.bodies.size();
   const Transform& t = rb.GetTransform();
   const Vec3f p = t.Position();
@@ -150,9 +182,11 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   def.type = detail2d::ToB2(rb.bodyType);
   def.position.Set(p.x, p.y);
   def.angle = PlaneAngleRadians(t.Rotation());
-  if (!def.position.IsValid() || !std::isfinite(def.angle)) {
-    Log::Error("Rigidbody2D on '{}': the object's position or rotation is not finite",
-               rb.GetGameObject().Name());
+  if (!detail2d::Simulable(def.position, def.angle)) {
+    Log::Error(
+        "Rigidbody2D on '{}': the object's position or rotation is not finite or beyond "
+        "±{} m; the body starts at the origin",
+        rb.GetGameObject().Name(), limits::kMaxCoordinate);
     def.position.SetZero();
     def.angle = 0.0f;
   }
@@ -191,6 +225,7 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
   m.world.DestroyBody(node->body);
   detail2d::EraseValue(m.dirtyBodies, node);
   detail2d::EraseValue(m.movers, node);
+  detail2d::EraseValue(m.impulsed, node);
   rb.node_ = nullptr;
   Impl::UpdateWatch(rb.GetTransform());
   const std::size_t i = node->index;
@@ -305,9 +340,11 @@ void PhysicsWorld2D::Impl::SyncBody(BodyNode2D& node) {
   const Vec3f p = t.Position();
   const b2Vec2 position(p.x, p.y);
   const float angle = PlaneAngleRadians(t.Rotation());
-  if (!position.IsValid() || !std::isfinite(angle)) {
-    Log::Error("Rigidbody2D on '{}': the object's position or rotation is not finite",
-               node.rigidbody->GetGameObject().Name());
+  if (!detail2d::Simulable(position, angle)) {
+    Log::Error(
+        "Rigidbody2D on '{}': the object's position or rotation is not finite or beyond "
+        "±{} m; the body stays where it was",
+        node.rigidbody->GetGameObject().Name(), limits::kMaxCoordinate);
     return;
   }
   b2Body& body = *node.body;
@@ -331,11 +368,13 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
     return;
   }
   const ColliderShape2D ws = c.WorldShape();
-  if (!detail2d::Finite(ws)) {
+  if (!detail2d::Simulable(ws)) {
     const TypeInfo* type = TypeInfo::Of(c);
-    Log::Error("{} on '{}': its shape is not finite; it stays out of the world",
-               type != nullptr ? type->Name() : std::string("Collider2D"),
-               c.GetGameObject().Name());
+    Log::Error(
+        "{} on '{}': its shape is not finite or beyond what the physics simulates (centre within "
+        "±{} m, size at most {} m); it stays out of the world",
+        type != nullptr ? type->Name() : std::string("Collider2D"), c.GetGameObject().Name(),
+        limits::kMaxCoordinate, limits::kMaxExtent);
     DetachFixture(node);
     return;
   }
@@ -370,8 +409,6 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
     if (node.surfaceDirty) ApplySurface(node);
     return;
   }
-  b2Body* body = host != nullptr ? host->body : node.own;
-  if (node.fixture != nullptr) body->DestroyFixture(node.fixture);
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef def;
@@ -382,9 +419,21 @@ void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
   } else {
     box.SetAsBox(shape.halfSize.x, shape.halfSize.y, shape.center, shape.angle);
     def.shape = &box;
+    if (!detail2d::HasArea(box)) {
+      Log::Error(
+          "BoxCollider2D on '{}': too small for its distance from its body's origin (its "
+          "corners fall together in float); it stays out of the world",
+          c.GetGameObject().Name());
+      DetachFixture(node);
+      return;
+    }
   }
+  b2Body* body = host != nullptr ? host->body : node.own;
+  if (node.fixture != nullptr) body->DestroyFixture(node.fixture);
   def.isSensor = shape.sensor;
-  def.density = shape.sensor ? 0.0f : 1.0f;
+  // No density: Box2D's own mass pass would fail on shapes far from the body (see ApplyMass),
+  // which gives the body its mass instead.
+  def.density = 0.0f;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&node);
   node.fixture = body->CreateFixture(&def);
   node.shape = shape;
@@ -448,12 +497,35 @@ void PhysicsWorld2D::Impl::RefreshMaterials() {
 void PhysicsWorld2D::Simulate(float dt) {
   Impl& m = *impl_;
   m.Sync();
+  m.ApplyImpulses();
   m.ApplyMoves(dt);
   m.preSolve.clear();
   m.world.Step(dt, m.settings.velocityIterations, m.settings.positionIterations);
   m.EndMoves();
   m.WriteBack();
   m.CollectPairs();
+}
+
+void PhysicsWorld2D::Impl::QueueImpulse(BodyNode2D& node) {
+  if (node.impulsed) return;
+  node.impulsed = true;
+  impulsed.push_back(&node);
+}
+
+void PhysicsWorld2D::Impl::ApplyImpulses() {
+  for (BodyNode2D* n : impulsed) {
+    b2Body& body = *n->body;
+    // Impulses at points turn the body about its centre of mass as it is now.
+    const b2Vec2 arm = body.GetWorldCenter() - body.GetPosition();
+    body.ApplyLinearImpulseToCenter(n->impulse, true);
+    body.ApplyAngularImpulse(n->angularImpulse + n->impulseMoment - b2Cross(arm, n->pointImpulse),
+                             true);
+    n->impulse.SetZero();
+    n->pointImpulse.SetZero();
+    n->impulseMoment = n->angularImpulse = 0.0f;
+    n->impulsed = false;
+  }
+  impulsed.clear();
 }
 
 void PhysicsWorld2D::Impl::ApplyMoves(float dt) {

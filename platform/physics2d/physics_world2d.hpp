@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/physics2d/physics2d_types.hpp"
+#include "platform/scene/query_trigger.hpp"
 #include "platform/scene/scene_system.hpp"
 
 namespace orbitkit {
@@ -47,17 +48,24 @@ class PhysicsWorld2D final : public SceneSystem, public TransformWatcher {
 
   // Queries (see Physics2D for the rules). The span forms write at most results.size() entries
   // and return the count; the vector forms append to `out`.
-  int OverlapCircle(Vec2f center, float radius, LayerBits mask, std::span<Ref<Collider2D>> results);
-  void OverlapCircle(Vec2f center, float radius, LayerBits mask, std::vector<Ref<Collider2D>>& out);
+  int OverlapCircle(Vec2f center, float radius, LayerBits mask, std::span<Ref<Collider2D>> results,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  void OverlapCircle(Vec2f center, float radius, LayerBits mask, std::vector<Ref<Collider2D>>& out,
+                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   int RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
-                 std::span<RayHit2D> results);
+                 std::span<RayHit2D> results,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   void RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
-                  std::vector<RayHit2D>& out);
-  RayHit2D Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask);
+                  std::vector<RayHit2D>& out,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  RayHit2D Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   int BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction, float distance,
-                 LayerBits mask, std::span<RayHit2D> results);
+                 LayerBits mask, std::span<RayHit2D> results,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   void BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction, float distance,
-                  LayerBits mask, std::vector<RayHit2D>& out);
+                  LayerBits mask, std::vector<RayHit2D>& out,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore);
   bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const;

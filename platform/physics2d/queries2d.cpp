@@ -10,6 +10,7 @@
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics2d/world2d_internal.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/limits.hpp"
 #include "platform/scene/scene.hpp"
 
 namespace orbitkit {
@@ -39,17 +40,32 @@ b2Transform Identity() {
 }
 
 float Distance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b,
-               const b2Transform& xb, b2DistanceOutput& out) {
+               const b2Transform& xb, b2DistanceOutput& out, bool useRadii = true) {
   b2DistanceInput in;
   in.proxyA = a;
   in.proxyB = b;
   in.transformA = xa;
   in.transformB = xb;
-  in.useRadii = true;
+  in.useRadii = useRadii;
   b2SimplexCache cache;
   cache.count = 0;
   b2Distance(&out, &cache, &in);
   return out.distance;
+}
+
+// The point of shape `a` that meets `b` where they touch, `normal` pointing from a toward b. With
+// radii, Box2D gives the midpoint of the two cores when the shapes touch within their radii
+// (inside a circle): measure the cores and step out by a's radius instead.
+b2Vec2 TouchPoint(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b,
+                  const b2Transform& xb, b2Vec2 normal) {
+  b2DistanceOutput cores;
+  Distance(a, xa, b, xb, cores, false);
+  return cores.pointA + a.m_radius * normal;
+}
+
+// Whether a query may start at `p`: finite and within the simulated world.
+bool InWorld(b2Vec2 p) {
+  return limits::Within(Vec2f(p.x, p.y), limits::kMaxCoordinate);
 }
 
 // Clamps a cast's length; false when nothing can be cast.
@@ -98,8 +114,9 @@ struct VectorSink {
 }  // namespace
 }  // namespace detail2d
 
-bool PhysicsWorld2D::Impl::Accepts(const b2Fixture* fixture, LayerBits mask) const {
-  if (fixture->IsSensor() && !settings.queriesHitTriggers) return false;
+bool PhysicsWorld2D::Impl::Accepts(const b2Fixture* fixture, LayerBits mask,
+                                   QueryTriggerInteraction triggers) const {
+  if (fixture->IsSensor() && !ReportsTriggers(triggers, settings.queriesHitTriggers)) return false;
   return LayerInMask(mask, detail2d::NodeOf(fixture)->layer);
 }
 
@@ -107,9 +124,10 @@ bool PhysicsWorld2D::Impl::Accepts(const b2Fixture* fixture, LayerBits mask) con
 // Circle overlap
 
 template <class Sink>
-void PhysicsWorld2D::Impl::CircleQuery(b2Vec2 center, float radius, LayerBits mask, Sink& sink) {
+void PhysicsWorld2D::Impl::CircleQuery(b2Vec2 center, float radius, LayerBits mask,
+                                       QueryTriggerInteraction triggers, Sink& sink) {
   Sync();
-  if (!center.IsValid() || !(radius >= 0.0f) || !std::isfinite(radius)) return;
+  if (!detail2d::InWorld(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return;
   b2AABB box;
   box.lowerBound = center - b2Vec2(radius, radius);
   box.upperBound = center + b2Vec2(radius, radius);
@@ -117,7 +135,7 @@ void PhysicsWorld2D::Impl::CircleQuery(b2Vec2 center, float radius, LayerBits ma
   circle.Set(&center, 1, radius);
   const b2Transform identity = detail2d::Identity();
   detail2d::QueryBox(world, box, [&](b2Fixture* f) {
-    if (!Accepts(f, mask)) return true;
+    if (!Accepts(f, mask, triggers)) return true;
     const b2Shape* shape = f->GetShape();
     const b2Transform& xf = f->GetBody()->GetTransform();
     bool overlaps;
@@ -136,19 +154,21 @@ void PhysicsWorld2D::Impl::CircleQuery(b2Vec2 center, float radius, LayerBits ma
 }
 
 int PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
-                                  std::span<Ref<Collider2D>> results) {
+                                  std::span<Ref<Collider2D>> results,
+                                  QueryTriggerInteraction triggers) {
   if (results.empty()) return 0;
   detail2d::SpanSink sink{results};
-  impl_->CircleQuery(detail2d::ToB2(center), radius, mask, sink);
+  impl_->CircleQuery(detail2d::ToB2(center), radius, mask, triggers, sink);
   return sink.count;
 }
 
 void PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
-                                   std::vector<Ref<Collider2D>>& out) {
+                                   std::vector<Ref<Collider2D>>& out,
+                                   QueryTriggerInteraction triggers) {
   // Collected aside and copied out once: a fresh result costs one allocation.
   impl_->found.clear();
   detail2d::VectorSink sink{impl_->found};
-  impl_->CircleQuery(detail2d::ToB2(center), radius, mask, sink);
+  impl_->CircleQuery(detail2d::ToB2(center), radius, mask, triggers, sink);
   out.insert(out.end(), impl_->found.begin(), impl_->found.end());
 }
 
@@ -158,11 +178,13 @@ void PhysicsWorld2D::OverlapCircle(Vec2f center, float radius, LayerBits mask,
 namespace {
 class RayCallback final : public b2RayCastCallback {
  public:
-  RayCallback(PhysicsWorld2D::Impl& impl, LayerBits mask, float length, std::size_t startHits)
-      : impl_(impl), mask_(mask), length_(length), startHits_(startHits) {}
+  RayCallback(PhysicsWorld2D::Impl& impl, LayerBits mask, QueryTriggerInteraction triggers,
+              float length, std::size_t startHits)
+      : impl_(impl), mask_(mask), triggers_(triggers), length_(length), startHits_(startHits) {}
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
-    if (!impl_.Accepts(f, mask_)) return -1.0f;  // not there, as far as this ray is concerned
+    if (!impl_.Accepts(f, mask_, triggers_))
+      return -1.0f;  // not there, as far as this ray is concerned
     Collider2D* c = detail2d::ColliderOf(f);
     for (std::size_t i = 0; i < startHits_; ++i)
       if (impl_.hits[i].collider == c) return 1.0f;  // already hit where the ray starts
@@ -180,6 +202,7 @@ class RayCallback final : public b2RayCastCallback {
  private:
   PhysicsWorld2D::Impl& impl_;
   LayerBits mask_;
+  QueryTriggerInteraction triggers_;
   float length_;
   std::size_t startHits_;
 };
@@ -202,17 +225,17 @@ std::size_t PhysicsWorld2D::Impl::CopyHits(Out out, std::size_t limit) const {
 }
 
 void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float distance,
-                                      LayerBits mask) {
+                                      LayerBits mask, QueryTriggerInteraction triggers) {
   hits.clear();
   Sync();
   b2Vec2 unit;
-  if (!origin.IsValid() || !detail2d::CastLength(direction, distance, unit)) return;
+  if (!detail2d::InWorld(origin) || !detail2d::CastLength(direction, distance, unit)) return;
   if (settings.queriesStartInColliders) {
     b2AABB box;
     box.lowerBound = origin - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = origin + b2Vec2(b2_epsilon, b2_epsilon);
     detail2d::QueryBox(world, box, [&](b2Fixture* f) {
-      if (Accepts(f, mask) && f->TestPoint(origin)) {
+      if (Accepts(f, mask, triggers) && f->TestPoint(origin)) {
         RayHit2D h;
         h.point = h.centroid = detail2d::FromB2(origin);
         h.normal = -detail2d::FromB2(unit);
@@ -222,9 +245,11 @@ void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float dis
       return true;
     });
   }
-  if (distance > 0.0f) {
-    RayCallback cb(*this, mask, distance, hits.size());
-    world.RayCast(&cb, origin, origin + distance * unit);
+  // A ray too short to leave its origin in float arithmetic meets nothing (Box2D needs a length).
+  const b2Vec2 end = origin + distance * unit;
+  if (distance > 0.0f && (end - origin).LengthSquared() > 0.0f) {
+    RayCallback cb(*this, mask, triggers, distance, hits.size());
+    world.RayCast(&cb, origin, end);
   }
   for (RayHit2D& h : hits)
     h.fraction = distance > 0.0f ? h.distance / distance : 0.0f;
@@ -232,20 +257,21 @@ void PhysicsWorld2D::Impl::CollectRay(b2Vec2 origin, b2Vec2 direction, float dis
 }
 
 int PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
-                               std::span<RayHit2D> results) {
-  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask);
+                               std::span<RayHit2D> results, QueryTriggerInteraction triggers) {
+  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask, triggers);
   return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
 }
 
 void PhysicsWorld2D::RaycastAll(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
-                                std::vector<RayHit2D>& out) {
-  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask);
+                                std::vector<RayHit2D>& out, QueryTriggerInteraction triggers) {
+  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask, triggers);
   out.reserve(out.size() + impl_->hits.size());
   impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
 }
 
-RayHit2D PhysicsWorld2D::Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask) {
-  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask);
+RayHit2D PhysicsWorld2D::Raycast(Vec2f origin, Vec2f direction, float distance, LayerBits mask,
+                                 QueryTriggerInteraction triggers) {
+  impl_->CollectRay(detail2d::ToB2(origin), detail2d::ToB2(direction), distance, mask, triggers);
   return impl_->nearest.empty() ? RayHit2D{} : impl_->hits[impl_->nearest.front().second];
 }
 
@@ -253,12 +279,13 @@ RayHit2D PhysicsWorld2D::Raycast(Vec2f origin, Vec2f direction, float distance, 
 // Box casts
 
 void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b2Vec2 direction,
-                                      float distance, LayerBits mask) {
+                                      float distance, LayerBits mask,
+                                      QueryTriggerInteraction triggers) {
   hits.clear();
   Sync();
-  half.x = std::abs(half.x);
-  half.y = std::abs(half.y);
-  if (!center.IsValid() || !half.IsValid() || !std::isfinite(angle)) return;
+  half.x = std::min(std::abs(half.x), 0.5f * limits::kMaxExtent);
+  half.y = std::min(std::abs(half.y), 0.5f * limits::kMaxExtent);
+  if (!detail2d::InWorld(center) || !half.IsValid() || !std::isfinite(angle)) return;
   b2Vec2 unit(0.0f, 0.0f);
   const bool sweep = detail2d::CastLength(direction, distance, unit) && distance > 0.0f;
   if (!sweep) distance = 0.0f;
@@ -282,7 +309,7 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
   const bool reportStart = !sweep || settings.queriesStartInColliders;
 
   detail2d::QueryBox(world, bounds, [&](b2Fixture* f) {
-    if (!Accepts(f, mask)) return true;
+    if (!Accepts(f, mask, triggers)) return true;
     b2DistanceProxy proxy;
     detail2d::ProxyOf(*f, proxy);
     const b2Transform& xf = f->GetBody()->GetTransform();
@@ -313,7 +340,7 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
       at.p = t * unit;
       gap = detail2d::Distance(proxy, xf, boxProxy, at, out);
       if (gap <= detail2d::kCastTolerance) {
-        h.point = detail2d::FromB2(out.pointA);
+        h.point = detail2d::FromB2(detail2d::TouchPoint(proxy, xf, boxProxy, at, normal));
         h.normal = detail2d::FromB2(normal);
         h.distance = t;
         h.fraction = t / distance;
@@ -328,16 +355,18 @@ void PhysicsWorld2D::Impl::CollectBox(b2Vec2 center, b2Vec2 half, float angle, b
 }
 
 int PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
-                               float distance, LayerBits mask, std::span<RayHit2D> results) {
+                               float distance, LayerBits mask, std::span<RayHit2D> results,
+                               QueryTriggerInteraction triggers) {
   impl_->CollectBox(detail2d::ToB2(center), 0.5f * detail2d::ToB2(size), angleDegrees * kDegToRad,
-                    detail2d::ToB2(direction), distance, mask);
+                    detail2d::ToB2(direction), distance, mask, triggers);
   return static_cast<int>(impl_->CopyHits(results.begin(), results.size()));
 }
 
 void PhysicsWorld2D::BoxCastAll(Vec2f center, Vec2f size, float angleDegrees, Vec2f direction,
-                                float distance, LayerBits mask, std::vector<RayHit2D>& out) {
+                                float distance, LayerBits mask, std::vector<RayHit2D>& out,
+                                QueryTriggerInteraction triggers) {
   impl_->CollectBox(detail2d::ToB2(center), 0.5f * detail2d::ToB2(size), angleDegrees * kDegToRad,
-                    detail2d::ToB2(direction), distance, mask);
+                    detail2d::ToB2(direction), distance, mask, triggers);
   out.reserve(out.size() + impl_->hits.size());
   impl_->CopyHits(std::back_inserter(out), impl_->hits.size());
 }

@@ -1,22 +1,42 @@
 #include "platform/physics2d/rigidbody2d.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "platform/physics2d/plane2d.hpp"
 #include "platform/physics2d/world2d_internal.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/limits.hpp"
+#include "platform/scene/log.hpp"
 #include "platform/scene/scene.hpp"
 
 namespace orbitkit {
 
 namespace {
-constexpr float kMinimumMass = 1e-4f;
+// A setting that must be finite: false (with one error naming the object and the setting) when
+// it is not.
+bool FiniteSetting(const Rigidbody2D& rb, std::string_view setting, bool finite) {
+  if (!finite)
+    Log::Error("Rigidbody2D on '{}': refused a {} that is not finite", rb.GetGameObject().Name(),
+               setting);
+  return finite;
+}
+}  // namespace
+
+bool Rigidbody2D::RefuseForce() const {
+  // Forces come every step from whatever gives them: say it once per body, not once per step.
+  if (!warnedForce_)
+    Log::Error("Rigidbody2D on '{}': ignored a force or torque that is not finite (reported once)",
+               GetGameObject().Name());
+  warnedForce_ = true;
+  return false;
 }
 
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
   t.Name("Rigidbody2D");
   t.Field("bodyType", &Rigidbody2D::bodyType);
-  t.Field("mass", &Rigidbody2D::mass);
+  t.Field("mass", &Rigidbody2D::mass).Numbers(NumberRule::Mass);
   t.Field("gravityScale", &Rigidbody2D::gravityScale);
 }
 
@@ -41,13 +61,15 @@ void Rigidbody2D::BodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::Mass(float kilograms) {
-  mass = std::max(kilograms, kMinimumMass);
+  if (!FiniteSetting(*this, "mass", std::isfinite(kilograms))) return;
+  mass = std::clamp(kilograms, detail2d::kMinimumMass2D, limits::kMaxMass);
   if (node_ == nullptr) return;
   detail2d::ApplyMass(*node_);
   node_->body->SetAwake(true);
 }
 
 void Rigidbody2D::GravityScale(float scale) {
+  if (!FiniteSetting(*this, "gravity scale", std::isfinite(scale))) return;
   gravityScale = scale;
   if (node_ == nullptr) return;
   node_->body->SetGravityScale(scale);
@@ -60,6 +82,7 @@ Vec2f Rigidbody2D::Velocity() const {
 
 void Rigidbody2D::Velocity(Vec2f velocity) {
   if (bodyType == RigidbodyType2D::Static) return;
+  if (!FiniteSetting(*this, "velocity", limits::Finite(velocity))) return;
   velocity_ = velocity;
   if (node_ == nullptr) return;
   node_->body->SetLinearVelocity(detail2d::ToB2(velocity));
@@ -72,6 +95,7 @@ float Rigidbody2D::AngularVelocity() const {
 
 void Rigidbody2D::AngularVelocity(float degreesPerSecond) {
   if (bodyType == RigidbodyType2D::Static) return;
+  if (!FiniteSetting(*this, "angular velocity", std::isfinite(degreesPerSecond))) return;
   angularVelocity_ = degreesPerSecond;
   if (node_ == nullptr) return;
   node_->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
@@ -95,6 +119,8 @@ float Rigidbody2D::Rotation() const {
 
 void Rigidbody2D::MovePosition(Vec2f position) {
   if (node_ == nullptr) return;
+  if (!FiniteSetting(*this, "move position", limits::Within(position, limits::kMaxCoordinate)))
+    return;
   node_->movePosition = true;
   node_->moveTarget = detail2d::ToB2(position);
   GetScene().System<PhysicsWorld2D>().Internal().QueueMove(*node_);
@@ -102,6 +128,7 @@ void Rigidbody2D::MovePosition(Vec2f position) {
 
 void Rigidbody2D::MoveRotation(float degrees) {
   if (node_ == nullptr) return;
+  if (!FiniteSetting(*this, "move rotation", std::isfinite(degrees))) return;
   node_->moveRotation = true;
   node_->moveAngle = degrees * kDegToRad;
   GetScene().System<PhysicsWorld2D>().Internal().QueueMove(*node_);
@@ -109,26 +136,38 @@ void Rigidbody2D::MoveRotation(float degrees) {
 
 void Rigidbody2D::AddForce(Vec2f force, ForceApplyMode2D mode) {
   if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceApplyMode2D::Impulse)
-    node_->body->ApplyLinearImpulseToCenter(detail2d::ToB2(force), true);
-  else
+  if (!FiniteForce(limits::Finite(force))) return;
+  if (mode == ForceApplyMode2D::Impulse) {
+    node_->impulse += detail2d::ToB2(force);
+    node_->world->QueueImpulse(*node_);
+  } else {
     node_->body->ApplyForceToCenter(detail2d::ToB2(force), true);
+  }
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2f force, Vec2f position, ForceApplyMode2D mode) {
   if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceApplyMode2D::Impulse)
-    node_->body->ApplyLinearImpulse(detail2d::ToB2(force), detail2d::ToB2(position), true);
-  else
+  if (!FiniteForce(limits::Finite(force, position))) return;
+  if (mode == ForceApplyMode2D::Impulse) {
+    const b2Vec2 j = detail2d::ToB2(force);
+    node_->impulse += j;
+    node_->pointImpulse += j;
+    node_->impulseMoment += b2Cross(detail2d::ToB2(position) - node_->body->GetPosition(), j);
+    node_->world->QueueImpulse(*node_);
+  } else {
     node_->body->ApplyForce(detail2d::ToB2(force), detail2d::ToB2(position), true);
+  }
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceApplyMode2D mode) {
   if (node_ == nullptr || bodyType != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceApplyMode2D::Impulse)
-    node_->body->ApplyAngularImpulse(torque, true);
-  else
+  if (!FiniteForce(std::isfinite(torque))) return;
+  if (mode == ForceApplyMode2D::Impulse) {
+    node_->angularImpulse += torque;
+    node_->world->QueueImpulse(*node_);
+  } else {
     node_->body->ApplyTorque(torque, true);
+  }
 }
 
 bool Rigidbody2D::IsAwake() const {

@@ -9,9 +9,14 @@
 //
 // Units: metres, kilograms, seconds; angles in degrees, angular velocity in degrees per second.
 // Forces in Force mode accumulate and act at the next simulation step (Δv = F·dt/m over it);
-// Impulse mode changes the velocity at once (Δv = J/m). Torque likewise, through the body's
-// rotational inertia. Forces on kinematic or static bodies, and on a body out of the world
-// (disabled, or its object inactive), do nothing.
+// Impulse mode acts at the next step too, all at once (Δv = J/m), as in 3D: the velocity read
+// right after AddForce is still the old one. Torque likewise, through the body's rotational
+// inertia, which its colliders decide as soon as they exist (also before the first step).
+// Forces on kinematic or static bodies, and on a body out of the world (disabled, or its object
+// inactive), do nothing.
+//
+// Settings that are not finite are refused with an error naming the object and the setting;
+// a force or torque that is not finite is ignored, reported once per body.
 //
 // The body's mass is its own setting (default 1), not taken from the shapes; the shapes decide
 // the centre of mass and the rotational inertia (a body without solid shapes rotates like a
@@ -36,7 +41,8 @@ class Rigidbody2D : public Component {
  public:
   RigidbodyType2D BodyType() const { return bodyType; }
   void BodyType(RigidbodyType2D type);
-  // Kilograms, more than 0 (smaller values are taken as 0.0001).
+  // Kilograms, more than 0 (smaller values are taken as 0.0001, larger than limits::kMaxMass as
+  // that).
   float Mass() const { return mass; }
   void Mass(float kilograms);
   // Multiplies the world's 2D gravity for this body (0: no gravity; negative: upwards).
@@ -89,6 +95,9 @@ class Rigidbody2D : public Component {
   Vec2f velocity_{0.0f};
   float angularVelocity_ = 0.0f;
   detail2d::BodyNode2D* node_ = nullptr;
+  mutable bool warnedForce_ = false;
+  bool FiniteForce(bool finite) const { return finite || RefuseForce(); }
+  [[gnu::cold, gnu::noinline]] bool RefuseForce() const;  // false, after an error the first time
 };
 
 }  // namespace orbitkit

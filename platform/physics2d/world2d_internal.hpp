@@ -57,6 +57,7 @@ struct ColliderNode2D {
 
 struct BodyNode2D {
   Rigidbody2D* rigidbody = nullptr;
+  PhysicsWorld2D::Impl* world = nullptr;  // the world it is in
   b2Body* body = nullptr;
   std::vector<ColliderNode2D*> colliders;  // the colliders whose fixtures it carries
   bool dirty = false;
@@ -66,6 +67,11 @@ struct BodyNode2D {
   float moveAngle = 0;  // radians
   b2Vec2 savedVelocity{0.0f, 0.0f};
   float savedAngularVelocity = 0;
+  // Impulses for the next step: the sum, the part given at points, their moment about the body's
+  // position when given (Σ (p - position) × J), and angular impulses.
+  bool impulsed = false;  // in Impl::impulsed
+  b2Vec2 impulse{0.0f, 0.0f}, pointImpulse{0.0f, 0.0f};
+  float impulseMoment = 0, angularImpulse = 0;
   b2Vec2 written{0.0f, 0.0f};  // the pose last given to (or taken from) the object
   float writtenAngle = 0;
   std::size_t index = 0;  // in Impl::bodies
@@ -101,6 +107,8 @@ struct PairEvent {
 };
 
 b2BodyType ToB2(RigidbodyType2D type);
+// The least mass a 2D body takes (kilograms): smaller settings are raised to it.
+inline constexpr float kMinimumMass2D = 1e-4f;
 // Gives the body its Rigidbody2D's mass, spread as its solid shapes say.
 void ApplyMass(BodyNode2D& node);
 
@@ -127,7 +135,8 @@ struct PhysicsWorld2D::Impl {
   std::vector<std::unique_ptr<detail2d::ColliderNode2D>> colliders;
   std::vector<detail2d::BodyNode2D*> dirtyBodies;
   std::vector<detail2d::ColliderNode2D*> dirtyColliders;
-  std::vector<detail2d::BodyNode2D*> movers;  // bodies with a MovePosition / MoveRotation pending
+  std::vector<detail2d::BodyNode2D*> movers;    // bodies with a MovePosition / MoveRotation pending
+  std::vector<detail2d::BodyNode2D*> impulsed;  // bodies with impulses for the next step
   std::uint64_t materialGeneration = 0;
   Vec2f gravity{0.0f};  // the world's, last taken from the settings
   IgnoredPairs ignored;
@@ -163,6 +172,8 @@ struct PhysicsWorld2D::Impl {
   void MarkDirty(detail2d::ColliderNode2D& node);
   void MarkDirty(detail2d::BodyNode2D& node);
   void QueueMove(detail2d::BodyNode2D& node);
+  void QueueImpulse(detail2d::BodyNode2D& node);
+  void ApplyImpulses();
   void ApplySurface(detail2d::ColliderNode2D& node);
   void WriteBack();
   static void UpdateWatch(Transform& transform);
@@ -177,11 +188,13 @@ struct PhysicsWorld2D::Impl {
 
   // Queries (queries2d.cpp).
   template <class Sink>
-  void CircleQuery(b2Vec2 center, float radius, LayerBits mask, Sink& sink);
-  void CollectRay(b2Vec2 origin, b2Vec2 direction, float distance, LayerBits mask);
+  void CircleQuery(b2Vec2 center, float radius, LayerBits mask, QueryTriggerInteraction triggers,
+                   Sink& sink);
+  void CollectRay(b2Vec2 origin, b2Vec2 direction, float distance, LayerBits mask,
+                  QueryTriggerInteraction triggers);
   void CollectBox(b2Vec2 center, b2Vec2 half, float angle, b2Vec2 direction, float distance,
-                  LayerBits mask);
-  bool Accepts(const b2Fixture* fixture, LayerBits mask) const;
+                  LayerBits mask, QueryTriggerInteraction triggers);
+  bool Accepts(const b2Fixture* fixture, LayerBits mask, QueryTriggerInteraction triggers) const;
 };
 
 }  // namespace orbitkit

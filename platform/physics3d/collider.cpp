@@ -97,8 +97,8 @@ Vec3f Collider::ClosestPoint(const Vec3f& point) const {
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
   t.Name("SphereCollider");
   t.Base<Collider>();
-  t.Field("center", &SphereCollider::center_);
-  t.Field("radius", &SphereCollider::radius_);
+  t.Field("center", &SphereCollider::center_).Numbers(NumberRule::Coordinate);
+  t.Field("radius", &SphereCollider::radius_).Numbers(NumberRule::Extent);
 }
 
 void SphereCollider::Center(const Vec3f& center) {
@@ -120,8 +120,8 @@ geometry::Shape SphereCollider::ShapeAt(const Vec3f& position, const Quatf& rota
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
   t.Name("BoxCollider");
   t.Base<Collider>();
-  t.Field("center", &BoxCollider::center_);
-  t.Field("size", &BoxCollider::size_);
+  t.Field("center", &BoxCollider::center_).Numbers(NumberRule::Coordinate);
+  t.Field("size", &BoxCollider::size_).Numbers(NumberRule::Extent);
 }
 
 void BoxCollider::Center(const Vec3f& center) {
@@ -143,9 +143,9 @@ geometry::Shape BoxCollider::ShapeAt(const Vec3f& position, const Quatf& rotatio
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
   t.Name("CapsuleCollider");
   t.Base<Collider>();
-  t.Field("center", &CapsuleCollider::center_);
-  t.Field("radius", &CapsuleCollider::radius_);
-  t.Field("height", &CapsuleCollider::height_);
+  t.Field("center", &CapsuleCollider::center_).Numbers(NumberRule::Coordinate);
+  t.Field("radius", &CapsuleCollider::radius_).Numbers(NumberRule::Extent);
+  t.Field("height", &CapsuleCollider::height_).Numbers(NumberRule::Extent);
   t.Field("direction", &CapsuleCollider::direction_);
 }
 

@@ -5,7 +5,12 @@
 //
 // Sizes are in the object's local space and scale with its lossy scale: a sphere's radius by
 // the largest absolute scale component, a box by each axis, a capsule's radius by the larger of
-// the two cross-axis scales and its height by the scale along its axis.
+// the two cross-axis scales and its height by the scale along its axis. The simulation and the
+// queries take each scaled size within the limits of platform/scene/limits.hpp: below
+// limits::kMinExtent it is raised to that; beyond limits::kMaxExtent, or not finite, it is held
+// at the nearest size allowed, with an error naming the object. An object placed beyond
+// ±limits::kMaxCoordinate (or at a pose that is not finite) is kept where it last was, with an
+// error.
 //
 // A collider is in the world while it is enabled and its object is active in the hierarchy;
 // leaving (disable, deactivation, destroy) takes it out of queries at once.

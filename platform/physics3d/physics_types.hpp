@@ -7,6 +7,7 @@
 
 #include "platform/scene/math.hpp"
 #include "platform/scene/object.hpp"
+#include "platform/scene/query_trigger.hpp"
 
 namespace orbitkit {
 
@@ -14,15 +15,6 @@ class Collider;
 class Rigidbody;
 class Transform;
 class GameObject;
-
-// Whether a query reports trigger colliders. UseGlobal follows Physics::QueriesHitTriggers().
-enum class QueryTriggerInteraction : std::int32_t { UseGlobal = 0, Ignore = 1, Collide = 2 };
-
-constexpr auto EnumEntries(QueryTriggerInteraction) {
-  using E = QueryTriggerInteraction;
-  return std::array{EnumEntry<E>{E::UseGlobal, "UseGlobal"}, EnumEntry<E>{E::Ignore, "Ignore"},
-                    EnumEntry<E>{E::Collide, "Collide"}};
-}
 
 // One hit of a ray or capsule cast. `normal` is the surface normal of the hit collider at
 // `point`; `distance` is measured along the cast from its start. A cast that starts inside a

@@ -8,11 +8,59 @@
 
 #include "platform/physics3d/world_internal.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/scene/limits.hpp"
 #include "platform/scene/log.hpp"
 
 namespace orbitkit {
 namespace detail3d {
 namespace {
+
+// A half size (or radius) the simulation can take: at least half limits::kMinExtent, at most
+// half limits::kMaxExtent. False when it had to come from beyond the largest or was not finite.
+bool ClampHalf(float& half) {
+  const float least = 0.5f * limits::kMinExtent, most = 0.5f * limits::kMaxExtent;
+  const bool ok = half <= most;  // false for NaN too
+  half = ok ? std::max(half, least) : (std::isnan(half) ? least : most);
+  return ok;
+}
+
+bool ClampToLimits(geometry::Shape& s) {
+  bool ok = true;
+  switch (s.kind) {
+    case geometry::ShapeKind::Sphere:
+      ok = ClampHalf(s.radius);
+      break;
+    case geometry::ShapeKind::Box:
+      for (int i = 0; i < 3; ++i)
+        ok = ClampHalf(s.halfExtents[i]) && ok;
+      break;
+    case geometry::ShapeKind::Capsule:
+      ok = ClampHalf(s.radius);
+      if (!(s.halfHeight <= 0.5f * limits::kMaxExtent)) {
+        s.halfHeight = std::isnan(s.halfHeight) ? 0.0f : 0.5f * limits::kMaxExtent;
+        ok = false;
+      }
+      break;
+  }
+  return ok;
+}
+
+// True when the object's pose is one the simulation can hold; an error naming it otherwise.
+bool SimulablePose(const Transform& t, const char* what) {
+  const Vec3f p = t.Position();
+  const Quatf q = t.Rotation();
+  if (limits::Within(p, limits::kMaxCoordinate) && limits::Finite(q)) return true;
+  Log::Error(
+      "{} on '{}': the object's position or rotation is not finite or beyond ±{} m; the "
+      "simulation keeps it where it was",
+      what, t.GetGameObject().Name(), limits::kMaxCoordinate);
+  return false;
+}
+
+float SimulableMass(const Rigidbody& rb) {
+  const float m = rb.Mass();
+  return std::isnan(m) ? 1.0f : std::clamp(m, Rigidbody::kMinimumMass, limits::kMaxMass);
+}
 
 constexpr int kAllGroups =
     kGroupStatic | kGroupStaticTrigger | kGroupDynamic | kGroupKinematic | kGroupBodyTrigger;
@@ -340,7 +388,7 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
     masses.push_back(Volume(n->local));
     totalVolume += masses.back();
   }
-  const float mass = b.rigidbody->Mass();
+  const float mass = SimulableMass(*b.rigidbody);
   btVector3 inertia(mass, mass, mass);  // no solid collider: a unit tensor scaled by the mass
   b.principal.setIdentity();
   if (!masses.empty()) {
@@ -369,6 +417,7 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
 }
 
 void World::PlaceBody(BodyNode& b) {
+  if (!SimulablePose(*b.transform, "Rigidbody")) return;  // it stays where it was
   const btTransform pose = ToBt(b.transform->Position(), b.transform->Rotation()) * b.principal;
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
@@ -415,7 +464,13 @@ btTransform World::ShapeFrame(const ColliderNode& n) const {
 
 btTransform World::OffsetInBody(const ColliderNode& n, const BodyNode& b) const {
   const btTransform object = ToBt(b.transform->Position(), b.transform->Rotation());
-  return object.inverse() * ShapeFrame(n);
+  const btTransform offset = object.inverse() * ShapeFrame(n);
+  // Poses beyond the world (reported where the body is placed) keep the offset the collider had.
+  const btVector3& o = offset.getOrigin();
+  const btQuaternion q = offset.getRotation();
+  const bool finite = limits::Finite(Vec3f(o.x(), o.y(), o.z())) &&
+                      limits::Finite(Quatf(q.w(), q.x(), q.y(), q.z()));
+  return finite ? offset : n.offset;
 }
 
 void World::BuildShape(ColliderNode& n) {
@@ -432,6 +487,14 @@ void World::BuildShape(ColliderNode& n) {
   n.localAxis[axis] = 1.0f;
   s.rotation = Quatf();
   s.axis = n.localAxis;
+  if (!ClampToLimits(s)) {
+    const TypeInfo* type = TypeInfo::Of(*n.collider);
+    Log::Error(
+        "{} on '{}': its size is not finite or beyond {} m after scaling; the simulation "
+        "takes the nearest size it can",
+        type != nullptr ? type->Name() : std::string("Collider"),
+        n.collider->GetGameObject().Name(), limits::kMaxExtent);
+  }
   n.local = s;
   switch (s.kind) {
     case geometry::ShapeKind::Sphere:
@@ -521,7 +584,9 @@ void World::Attach(ColliderNode& n, BodyNode* body) {
     body->colliders.push_back(&n);
     group = kGroupBodyTrigger;
   } else {
-    o.setWorldTransform(ShapeFrame(n));
+    // A pose beyond the world starts at the origin (the error names the object).
+    o.setWorldTransform(SimulablePose(*n.transform, "Collider") ? ShapeFrame(n)
+                                                                : btTransform::getIdentity());
     group = n.trigger ? kGroupStaticTrigger : kGroupStatic;
   }
   Place(n, o.getWorldTransform());
@@ -595,6 +660,7 @@ void World::SyncCollider(ColliderNode& n) {
     return;
   }
   if (body == nullptr) {
+    if (!SimulablePose(*n.transform, "Collider")) return;  // it stays where it was
     WakeTouching(*n.object);
     n.object->setWorldTransform(ShapeFrame(n));
     Place(n, n.object->getWorldTransform());
@@ -619,8 +685,11 @@ void World::SyncCollider(ColliderNode& n) {
 
 bool BodyNode::Finite(const Vec3f& v, const char* what) const {
   if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
-  Log::Error("Rigidbody on '{}': ignored a {} that is not finite",
-             rigidbody->GetGameObject().Name(), what);
+  // Forces come every step from whatever gives them: say it once per body, not once per step.
+  if (!warnedForce)
+    Log::Error("Rigidbody on '{}': ignored a {} that is not finite (reported once)",
+               rigidbody->GetGameObject().Name(), what);
+  warnedForce = true;
   return false;
 }
 
@@ -707,16 +776,12 @@ void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
   // A sleeping body is woken by whatever changes it (its gravity switch included).
   if (!body.isActive() && !gravityChanged) return;
   body.setGravity(rb.UseGravity() ? ToBt(settings.Gravity()) : btVector3(0, 0, 0));
-  if (rb.Drag() != b.dampedDrag || rb.AngularDrag() != b.dampedAngularDrag || dt != b.dampedDt) {
-    // Bullet scales velocity by (1 - d)^dt; pick d so that a step scales by 1 / (1 + drag dt).
-    auto damping = [dt](float drag) {
-      return drag <= 0.0f ? 0.0f : 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
-    };
-    body.setDamping(damping(rb.Drag()), damping(rb.AngularDrag()));
-    b.dampedDrag = rb.Drag();
-    b.dampedAngularDrag = rb.AngularDrag();
-    b.dampedDt = dt;
-  }
+  // Drag scales each step's velocity by 1 / (1 + drag·dt), here, where Bullet would damp it
+  // (before gravity and contacts). Bullet's own damping, (1 - d)^dt, can't: for strong drag the
+  // d it needs rounds to 1 in float, and the body stops dead.
+  if (rb.Drag() > 0.0f) body.setLinearVelocity(body.getLinearVelocity() / (1.0f + rb.Drag() * dt));
+  if (rb.AngularDrag() > 0.0f)
+    body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.AngularDrag() * dt));
 }
 
 void World::WriteBack() {

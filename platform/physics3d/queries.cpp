@@ -2,6 +2,7 @@
 // exact test (analytic where easy, GJK for the capsule-box and capsule-capsule cases).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -61,9 +62,7 @@ int CopyHits(const std::vector<RayHit3D>& hits, std::span<RayHit3D> out) {
 
 bool World::Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteraction q) const {
   if (!LayerInMask(mask, n.Layer())) return false;
-  if (!n.trigger) return true;
-  return q == QueryTriggerInteraction::Collide ||
-         (q == QueryTriggerInteraction::UseGlobal && settings.QueriesHitTriggers());
+  return !n.trigger || ReportsTriggers(q, settings.QueriesHitTriggers());
 }
 
 template <class F>
@@ -308,13 +307,20 @@ void CapsuleCastInto(detail3d::World& w, const Vec3f& p1, const Vec3f& p2, float
             capsuleReady = true;
           }
           const btTransform frame = detail3d::World::FrameOf(n);
-          if (s.kind == geometry::ShapeKind::Box &&
-              (geometry::Contains(s, mid) ||
-               w.GjkOverlap(*w.queryCapsule, from, *n.shape, frame))) {
-            w.hits.push_back(RayHit3D{p1, -dir, 0.0f, collider});
-            return;
+          // The box without Bullet's collision margin: with it, its edges are rounded off and a
+          // capsule meeting one hits late, with its point inside the box.
+          std::optional<btBoxShape> sharp;
+          const btConvexShape* target = n.shape.get();
+          if (s.kind == geometry::ShapeKind::Box) {
+            sharp.emplace(detail3d::ToBt(s.halfExtents));
+            sharp->setMargin(0.0f);
+            target = &*sharp;
+            if (geometry::Contains(s, mid) || w.GjkOverlap(*w.queryCapsule, from, *target, frame)) {
+              w.hits.push_back(RayHit3D{p1, -dir, 0.0f, collider});
+              return;
+            }
           }
-          btGjkConvexCast cast(&*w.queryCapsule, n.shape.get(), &w.simplex);
+          btGjkConvexCast cast(&*w.queryCapsule, target, &w.simplex);
           btConvexCast::CastResult result;
           if (!cast.calcTimeOfImpact(from, to, frame, frame, result)) return;
           if (!(result.m_fraction >= 0.0f && result.m_fraction <= 1.0f)) return;

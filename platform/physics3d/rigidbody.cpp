@@ -5,6 +5,7 @@
 
 #include "platform/physics3d/world_internal.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/limits.hpp"
 #include "platform/scene/log.hpp"
 #include "platform/scene/scene.hpp"
 
@@ -16,12 +17,15 @@ bool Finite(const Rigidbody& rb, const Vec3f& v, const char* what) {
   Log::Error("Rigidbody on '{}': ignored a {} that is not finite", rb.GetGameObject().Name(), what);
   return false;
 }
+bool Finite(const Rigidbody& rb, float v, const char* what) {
+  return Finite(rb, Vec3f(v), what);
+}
 
 }  // namespace
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
   t.Name("Rigidbody");
-  t.Field("mass", &Rigidbody::mass_);
+  t.Field("mass", &Rigidbody::mass_).Numbers(NumberRule::Mass);
   t.Field("drag", &Rigidbody::drag_);
   t.Field("angularDrag", &Rigidbody::angularDrag_);
   t.Field("useGravity", &Rigidbody::useGravity_);
@@ -38,14 +42,15 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::Mass(float mass) {
-  mass_ = std::max(mass, 1e-7f);
+  if (!Finite(*this, mass, "mass")) return;
+  mass_ = std::clamp(mass, kMinimumMass, limits::kMaxMass);
   if (node_) node_->world->BodySettingsChanged(*node_);
 }
 void Rigidbody::Drag(float drag) {
-  drag_ = std::max(drag, 0.0f);
+  if (Finite(*this, drag, "drag")) drag_ = std::max(drag, 0.0f);
 }
 void Rigidbody::AngularDrag(float drag) {
-  angularDrag_ = std::max(drag, 0.0f);
+  if (Finite(*this, drag, "angular drag")) angularDrag_ = std::max(drag, 0.0f);
 }
 void Rigidbody::UseGravity(bool use) {
   useGravity_ = use;
@@ -57,6 +62,8 @@ void Rigidbody::IsKinematic(bool kinematic) {
   if (node_) node_->world->BodySettingsChanged(*node_);
 }
 void Rigidbody::MaxAngularVelocity(float radiansPerSecond) {
+  if (std::isnan(radiansPerSecond))
+    return (void)Finite(*this, radiansPerSecond, "maximum angular velocity");
   maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f);
 }
 

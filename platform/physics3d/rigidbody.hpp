@@ -12,7 +12,9 @@
 //   Force          Δv = F·dt/m        Acceleration    Δv = a·dt
 //   Impulse        Δv = J/m           VelocityChange  Δv = v
 // and the same for torque, with the inertia tensor in place of the mass (Acceleration and
-// VelocityChange torques ignore the inertia). Drag scales velocity by 1/(1 + drag·dt) each step.
+// VelocityChange torques ignore the inertia). Drag scales velocity by 1/(1 + drag·dt) each step,
+// for any drag. A force or torque that is not finite is ignored, reported once per body; other
+// settings that are not finite are refused, each with an error naming the object.
 //
 // A kinematic body is moved only by MovePosition / MoveRotation (or its transform) and pushes
 // dynamic bodies without being pushed. MovePosition / MoveRotation take effect at the next step:
@@ -37,7 +39,9 @@ class Rigidbody final : public Component {
  public:
   static void Describe(TypeBuilder<Rigidbody>& t);
 
-  // Kilograms; values below 1e-7 are taken as 1e-7.
+  // Kilograms; values below kMinimumMass are taken as kMinimumMass, above limits::kMaxMass as
+  // that; a value that is not finite is refused (an error names the object).
+  static constexpr float kMinimumMass = 1e-7f;
   float Mass() const { return mass_; }
   void Mass(float mass);
   // Linear and angular drag, 0 or more.

@@ -81,7 +81,7 @@ struct BodyNode {
   bool listed = false;  // in World::dirtyBodies_
   bool kinematicMoved = false;
   Vec3f preStepVelocity{0.0f};
-  float dampedDt = -1.0f, dampedDrag = 0.0f, dampedAngularDrag = 0.0f;  // damping as set
+  mutable bool warnedForce = false;  // a force or torque that is not finite was reported
   // Pending until the next step.
   Vec3f force{0.0f}, impulse{0.0f}, velocityChange{0.0f}, acceleration{0.0f};
   Vec3f torque{0.0f}, angularImpulse{0.0f}, angularVelocityChange{0.0f}, angularAcceleration{0.0f};
@@ -109,7 +109,7 @@ struct BodyNode {
   static bool AllFinite(const Vec3f& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
   }
-  // False (with an error in the log) when `v` has an infinite or NaN component.
+  // False when `v` has an infinite or NaN component (an error in the log, once per body).
   bool Finite(const Vec3f& v, const char* what) const;
 };
 

@@ -62,6 +62,9 @@ class Engine {
   static Engine& Current();
   static Engine* CurrentOrNull();
 
+  // The open scene, for use now: a scene load replaces it (at the end of the frame that asked
+  // for it). Keep a Ref<Scene> (Ref<Scene> s = engine.ActiveScene();) to hold on to a scene
+  // across frames: it compares equal to nullptr once the scene is gone.
   Scene& ActiveScene() { return *scene_; }
   Time& GetTime() { return time_; }
   Random& GetRandom() { return random_; }

@@ -9,6 +9,9 @@
 //
 // A scene being torn down (replaced or closed) runs the disable and destroy moments of its
 // objects; objects its moments activate then, and components they add, wake and enable no more.
+//
+// A scene is an engine object itself: a Ref<Scene> kept across a scene load compares equal to
+// nullptr once that scene has been replaced (a Scene& kept that long would dangle).
 
 #include <array>
 #include <deque>
@@ -26,7 +29,7 @@ namespace orbitkit {
 
 class Engine;
 
-class Scene {
+class Scene : public Object {
  public:
   Scene(Engine& engine, std::string name);
   ~Scene();

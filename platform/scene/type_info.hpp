@@ -7,7 +7,8 @@
 //   void Rocket::Describe(TypeBuilder<Rocket>& t) {
 //     t.Name("Demo.Rocket");
 //     t.Requires<Rigidbody>();
-//     t.Field("speed", &Rocket::speed);          // stored with the scene
+//     t.Field("speed", &Rocket::speed);          // stored with the scene (a finite number)
+//     t.Field("fuse", &Rocket::fuse).Numbers(NumberRule::AllowInfinity);  // "inf": never
 //     t.Field("settings", &Rocket::settings);    // a nested record (a class with its own Describe)
 //     t.Operation("Fire", &Rocket::Fire);        // reachable by name
 //   }
@@ -136,12 +137,24 @@ class FieldVisitor {
   }
 };
 
+// What a stored number may hold: a float field, or each component of a vector, rotation or
+// colour field (and of the elements of a list of them). Scene files are checked against it as
+// they load; the bounds are those of platform/scene/limits.hpp.
+enum class NumberRule : std::uint8_t {
+  Finite,         // any finite number (the default)
+  AllowInfinity,  // finite or an infinity (a break force that never breaks); never NaN
+  Mass,           // more than 0 and at most limits::kMaxMass
+  Coordinate,     // within ±limits::kMaxCoordinate (positions, centres, offsets)
+  Extent,         // within ±limits::kMaxExtent (sizes, radii, heights)
+};
+
 struct FieldInfo {
   std::string name;
   // Visits the field of `self` (a pointer to the described class).
   std::function<void(void* self, FieldVisitor&)> visit;
   // Copies the field's value from one instance to another.
   std::function<void(const void* from, void* to)> assign;
+  NumberRule rule = NumberRule::Finite;
 };
 
 // An operation reachable by name, with at most one argument.
@@ -427,7 +440,8 @@ class TypeBuilder {
                                         [assign = f.assign](const void* from, void* to) {
                                           assign(static_cast<const B*>(static_cast<const T*>(from)),
                                                  static_cast<B*>(static_cast<T*>(to)));
-                                        }});
+                                        },
+                                        f.rule});
     }
     for (const auto& [name, op] : base.operations_) {
       OperationInfo copy = op;
@@ -458,6 +472,11 @@ class TypeBuilder {
                                         static_cast<T*>(to)->*member =
                                             static_cast<const T*>(from)->*member;
                                       }});
+    return *this;
+  }
+  // The rule for the numbers of the field described last (Finite unless given).
+  TypeBuilder& Numbers(NumberRule rule) {
+    info_.fields_.back().rule = rule;
     return *this;
   }
   template <class R>

@@ -86,7 +86,7 @@ class Ship : public Behaviour {
     t.Field("hull", &Ship::hull);
     t.Field("mode", &Ship::mode);
     t.Field("settings", &Ship::settings);
-    t.Field("weights", &Ship::weights);
+    t.Field("weights", &Ship::weights).Numbers(NumberRule::AllowInfinity);
     t.Field("escorts", &Ship::escorts);
     t.Field("target", &Ship::target);
     t.Field("wingman", &Ship::wingman);
@@ -94,7 +94,7 @@ class Ship : public Behaviour {
     t.Field("material", &Ship::material);
     t.Field("onHit", &Ship::onHit);
     t.Field("payload", &Ship::payload);
-    t.Field("breakForce", &Ship::breakForce);
+    t.Field("breakForce", &Ship::breakForce).Numbers(NumberRule::AllowInfinity);
     t.Field("spareTrim", &Ship::spareTrim);
     t.Operation("Fire", &Ship::Fire);
     t.Operation("SetLevel", &Ship::SetLevel);

@@ -1,7 +1,11 @@
 // Scene files: loading through the reflection, validation, and the save → load round trip.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
+#include <limits>
 
 #include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
@@ -285,6 +289,31 @@ const BrokenCase kBroken[] = {
      R"({"assets": [{"type": "Material", "name": "m"}, {"type": "Material", "name": "m"}]})",
      "assets[1].name", "declared twice"},
     {"unsupported version", R"({"version": 2, "objects": []})", "version", "not supported"},
+    {"number beyond any float", R"({"objects": [{"transform": {"scale": [1, 1e400, 1]}}]})",
+     "objects[0].transform.scale[1]", "number overflow parsing '1e400'"},
+    {"not a number where a finite one is needed",
+     R"({"objects": [{"components": [{"type": "Test.Ship", "fields": {"speed": "nan"}}]}]})",
+     "objects[0].components[0].fields.speed", "\"nan\" is not a number"},
+    {"an infinity where a finite number is needed",
+     R"({"objects": [{"components": [{"type": "Test.Ship", "fields": {"heading": [0, "-inf", 1]}}]}]})",
+     "objects[0].components[0].fields.heading", "element 1: \"-inf\" is not finite"},
+    {"not a number even where infinities are allowed",
+     R"({"objects": [{"components": [{"type": "Test.Ship", "fields": {"breakForce": "nan"}}]}]})",
+     "objects[0].components[0].fields.breakForce", "is not a number"},
+    {"a nested record's number",
+     R"({"objects": [{"components": [{"type": "Test.Ship", "fields": {"settings": {"trim": {"thickness": "inf"}}}}]}]})",
+     "objects[0].components[0].fields.settings.trim.thickness", "is not finite"},
+    {"a position beyond the world", R"({"objects": [{"transform": {"position": [0, 0, 2e6]}}]})",
+     "objects[0].transform.position[2]", "is not a position within"},
+    {"a rotation that is not finite",
+     R"({"objects": [{"transform": {"rotation": ["nan", 0, 0]}}]})",
+     "objects[0].transform.rotation[0]", "is not a finite angle"},
+    {"a mass of nothing",
+     R"({"objects": [{"components": [{"type": "Rigidbody", "fields": {"mass": -0.0}}]}]})",
+     "objects[0].components[0].fields.mass", "is not a mass"},
+    {"a size beyond the world",
+     R"({"objects": [{"components": [{"type": "BoxCollider", "fields": {"size": [1, 3e6, 1]}}]}]})",
+     "objects[0].components[0].fields.size", "element 1: 3000000.0 is beyond"},
 };
 
 TEST_F(SceneFileTest, EachBrokenFileGetsOneClearProblem) {
@@ -298,6 +327,33 @@ TEST_F(SceneFileTest, EachBrokenFileGetsOneClearProblem) {
     EXPECT_EQ(p.path, c.path);
     EXPECT_NE(p.message.find(c.message), std::string::npos) << p.message;
     EXPECT_EQ(p.Text().rfind(std::string("broken.json: ") + c.path, 0), 0u) << p.Text();
+  }
+}
+
+TEST_F(SceneFileTest, InfinitiesLoadWhereTheFieldAllowsThem) {
+  const auto scene = Valid(R"json({"objects": [{"name": "s", "components": [
+    {"type": "Test.Ship", "fields": {"breakForce": "inf", "weights": ["-inf", 2]}}]}]})json");
+  const Ship& ship = ShipOn(*scene, "s");
+  EXPECT_EQ(ship.breakForce, std::numeric_limits<float>::infinity());
+  EXPECT_EQ(ship.weights.at(0), -std::numeric_limits<float>::infinity());
+}
+
+TEST_F(SceneFileTest, APathThatIsNoRegularFileIsRefusedForWhatItIs) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "x.json");
+  ASSERT_EQ(mkfifo((folder.Path() / "pipe.json").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {{"x.json", "a folder, not a scene file"},
+               {"pipe.json", "a FIFO (named pipe), not a scene file"},  // never opened: no wait
+               {"none.json", "no such file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SceneBuild b = BuildSceneFromFile(engine, folder.Path() / c.name, "x");
+    ASSERT_EQ(b.problems.size(), 1u);
+    EXPECT_EQ(b.problems[0].file, (folder.Path() / c.name).string());
+    EXPECT_EQ(b.problems[0].message, c.message);
   }
 }
 

@@ -70,6 +70,23 @@ TEST_F(SceneManagerTest, LoadTakesEffectAtTheEndOfTheFrame) {
   EXPECT_FLOAT_EQ(engine.GetTime().TimeSinceSceneLoad(), 0.0f);
 }
 
+TEST_F(SceneManagerTest, AHandleToTheSceneKeptAcrossALoadComparesEqualToNone) {
+  ASSERT_TRUE(scenes.LoadSceneNow("one").empty());
+  const Ref<Scene> held = engine.ActiveScene();  // as a fixture or a component would keep it
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->Name(), "one");
+  scenes.LoadScene("two");
+  engine.Frame(0.01);
+  EXPECT_EQ(held, nullptr);
+  EXPECT_THROW((void)held->Name(), NullReferenceError);
+  const Ref<Scene> now = engine.ActiveScene();
+  EXPECT_EQ(now->Name(), "two");
+  LogCapture quiet;
+  engine.LoadScene("broken");  // a failed load keeps the open scene, and handles to it
+  engine.Frame(0.01);
+  EXPECT_NE(now, nullptr);
+}
+
 TEST_F(SceneManagerTest, AFailedLoadIsLoggedAndKeepsTheOpenScene) {
   ASSERT_TRUE(scenes.LoadSceneNow("one").empty());
   LogCapture log;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 
 namespace orbitkit {
@@ -170,6 +171,66 @@ TEST_F(Queries2DTest, ZeroDistanceBoxCastFindsExactlyWhatOverlapsTheRectangle) {
   EXPECT_EQ(
       Physics2D::BoxCastAll({0.0f, 0.0f}, {2.0f, 4.0f}, 0.0f, {0.0f, 0.0f}, 0.0f, 1 << 2).size(),
       1u);
+}
+
+TEST_F(Queries2DTest, EachQueryMayOverrideTheTriggerSetting) {
+  Marker("solid", {0.0f, 0.0f});
+  Marker("trigger", {2.0f, 0.0f}).IsTrigger(true);
+  using T = QueryTriggerInteraction;
+  const std::set<std::string> both{"solid", "trigger"}, solid{"solid"};
+  for (const bool global : {true, false}) {
+    SCOPED_TRACE(global);
+    Physics2D::QueriesHitTriggers(global);
+    for (const auto& [rule, expected] :
+         {std::pair{T::UseGlobal, global ? both : solid}, std::pair{T::Ignore, solid},
+          std::pair{T::Collide, both}}) {
+      SCOPED_TRACE(static_cast<int>(rule));
+      EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.0f, 0.0f}, 2.0f, kAllLayers, rule)), expected);
+      EXPECT_EQ(Names(Physics2D::RaycastAll({-5.0f, 0.0f}, {1.0f, 0.0f}, 20.0f, kAllLayers, rule)),
+                expected);
+      EXPECT_EQ(Names(Physics2D::BoxCastAll({-5.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, {1.0f, 0.0f}, 20.0f,
+                                            kAllLayers, rule)),
+                expected);
+    }
+  }
+  const RayHit2D first =
+      Physics2D::Raycast({5.0f, 0.0f}, {-1.0f, 0.0f}, 20.0f, kAllLayers, T::Ignore);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.collider->GetGameObject().Name(), "solid");
+}
+
+TEST_F(Queries2DTest, ABoxCastHitsACircleOnItsSurface) {
+  Marker("ball", {5.0f, -10.0f});  // r 0.5: surface at x = 4.5
+  const auto hits = Physics2D::BoxCastAll({0.0f, -10.0f}, {1.0f, 1.0f}, 0.0f, {1.0f, 0.0f}, 10.0f);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_NEAR(hits[0].point.x, 4.5f, 1e-3f);
+  EXPECT_NEAR(hits[0].point.y, -10.0f, 1e-3f);
+  EXPECT_NEAR(hits[0].distance, 4.0f, 1e-3f);
+  EXPECT_NEAR(hits[0].centroid.x, 4.0f, 1e-3f);
+  EXPECT_NEAR(hits[0].normal.x, -1.0f, 1e-3f);
+}
+
+TEST_F(Queries2DTest, CastsThatCannotLeaveTheirOriginAndQueriesBeyondTheWorldFindNothing) {
+  Marker("here", {0.0f, 0.0f});
+  Marker("far", {999999.0f, 0.0f});
+  // Too short to move in float, at the origin and far out.
+  EXPECT_TRUE(Physics2D::RaycastAll({0.0f, 2.0f}, {0.0f, -1.0f}, 1e-45f).empty());
+  // Far out, 1 mm is below the spacing of floats: only the collider it starts in is reported.
+  const auto far = Physics2D::RaycastAll({999999.0f, 0.0f}, {1.0f, 0.0f}, 1e-3f);
+  ASSERT_EQ(far.size(), 1u);
+  EXPECT_EQ(far[0].distance, 0.0f);
+  // Beyond the world, or not finite.
+  for (const Vec2f& origin :
+       {Vec2f(3.4e38f, 0.0f), Vec2f(std::numeric_limits<float>::quiet_NaN())}) {
+    EXPECT_TRUE(Physics2D::RaycastAll(origin, {-1.0f, 0.0f}).empty());
+    EXPECT_TRUE(Physics2D::OverlapCircleAll(origin, 3.4e38f).empty());
+    EXPECT_TRUE(Physics2D::BoxCastAll(origin, {1.0f, 1.0f}, 0.0f, {-1.0f, 0.0f}).empty());
+  }
+  // An infinite distance and a huge box still work, cut to the simulated range (the box to
+  // limits::kMaxExtent: "far" lies beyond its half).
+  EXPECT_EQ(Physics2D::RaycastAll({-10.0f, 0.0f}, {1.0f, 0.0f}).size(), 1u);
+  EXPECT_EQ(Names(Physics2D::BoxCastAll({0.0f, 0.0f}, {3.4e38f, 3.4e38f}, 0.0f, {0.0f, 0.0f})),
+            (std::set<std::string>{"here"}));
 }
 
 TEST_F(Queries2DTest, SweptBoxCastHitsWhatItMeetsWithDistanceAndNormal) {

@@ -15,9 +15,9 @@ TEST_F(Rigidbody2DTest, ForceAndImpulseGiveTheirVelocityChangeOnAMassOfTwo) {
     float dvBeforeStep;  // read right after AddForce
     float dvAfterStep;
   };
-  // Force: F·dt/m = 10 · 0.02 / 2 at the next step; Impulse: J/m = 10 / 2 at once.
+  // Force: F·dt/m = 10 · 0.02 / 2; Impulse: J/m = 10 / 2; both at the next step, as in 3D.
   for (const Case& c :
-       {Case{ForceApplyMode2D::Force, 0.0f, 0.1f}, Case{ForceApplyMode2D::Impulse, 5.0f, 5.0f}}) {
+       {Case{ForceApplyMode2D::Force, 0.0f, 0.1f}, Case{ForceApplyMode2D::Impulse, 0.0f, 5.0f}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     GameObject& o = Object("body", {0.0f, 0.0f});
     Box(o, {3.0f, 3.0f});  // the shapes don't decide the mass
@@ -58,7 +58,20 @@ TEST_F(Rigidbody2DTest, TorqueActsThroughTheInertiaOfTheShapesScaledToTheMass) {
   EXPECT_NEAR(body.AngularVelocity(), 1.0f * 0.02f * 3.0f * kRadToDeg, 1e-3f);
   body.AngularVelocity(0.0f);
   body.AddTorque(1.0f, ForceApplyMode2D::Impulse);
+  EXPECT_NEAR(body.AngularVelocity(), 0.0f, 1e-6f);  // at the next step
+  Steps(1);
   EXPECT_NEAR(body.AngularVelocity(), 3.0f * kRadToDeg, 1e-3f);
+}
+
+TEST_F(Rigidbody2DTest, ATorqueImpulseBeforeTheFirstStepTurnsThroughTheShapesInertia) {
+  // A circle r 0.5 of mass 1: I = m r² / 2 = 0.125, so -2 N·m·s gives -16 rad/s (-916.7 °/s),
+  // not the -12 rad/s of the 1 m square a body without colliders turns like.
+  GameObject& o = Object("wheel", {0.0f, 0.0f});
+  Circle(o, 0.5f);
+  Rigidbody2D& body = Body(o, 0.0f);
+  body.AddTorque(-2.0f, ForceApplyMode2D::Impulse);
+  Steps(1);
+  EXPECT_NEAR(body.AngularVelocity(), -16.0f * kRadToDeg, 0.05f);
 }
 
 TEST_F(Rigidbody2DTest, ForceAtAnOffCentrePointAlsoTurnsTheBody) {
@@ -66,8 +79,10 @@ TEST_F(Rigidbody2DTest, ForceAtAnOffCentrePointAlsoTurnsTheBody) {
   Box(o, {1.0f, 1.0f});
   Rigidbody2D& body = Body(o, 0.0f);
   body.AddForceAtPosition({0.0f, 1.0f}, {2.5f, 0.0f}, ForceApplyMode2D::Impulse);
+  Steps(1);
   EXPECT_NEAR(body.Velocity().y, 1.0f, 1e-5f);
-  EXPECT_GT(body.AngularVelocity(), 0.0f);  // pushed up on its right side: counter-clockwise
+  // Pushed up on its right side: counter-clockwise, ω = r J / I = 0.5 · 1 / (1/6) = 3 rad/s.
+  EXPECT_NEAR(body.AngularVelocity(), 3.0f * kRadToDeg, 1e-3f);
 }
 
 TEST_F(Rigidbody2DTest, GravityScaleAndTheGravitySettingDecideTheFall) {

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
+
+#include "platform/scene/limits.hpp"
 
 #include "support/physics3d_scene.hpp"
 
@@ -233,6 +237,47 @@ TEST_F(QueriesTest, CapsuleCastMeetsEachShapeWhereItTouches) {
   }
   EXPECT_TRUE(Physics::CapsuleCastAll(Vec3f(-4, 0, 0), Vec3f(7, 0, 0), 0.25f, Vec3f(0, 0, 1), 4.0f)
                   .size() == 1u);
+}
+
+TEST_F(QueriesTest, CapsuleCastMeetsABoxEdgeOnTheSurface) {
+  // A capsule r 0.5 from (x, -0.5, 0) to (x, 0.5, 0) swept along +z at a unit box centred at
+  // z = 10: off-centre it meets the box's vertical edge at (0.5, y, 9.5) first. Its segment then
+  // lies r from the edge: distance = 9.5 - sqrt(r² - (x - 0.5)²), normal from the edge to it.
+  GameObject& box = Object("box", Vec3f(0, 0, 10));
+  box.AddComponent<BoxCollider>();
+  for (const float x : {0.0f, 0.8f, 0.95f}) {
+    SCOPED_TRACE(x);
+    const float dx = std::max(x - 0.5f, 0.0f);
+    const float dz = std::sqrt(0.25f - dx * dx);
+    const auto hits =
+        Physics::CapsuleCastAll(Vec3f(x, -0.5f, 0), Vec3f(x, 0.5f, 0), 0.5f, Vec3f(0, 0, 1), 20.0f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 9.5f - dz, 1e-3f);
+    EXPECT_NEAR(hits[0].point.z, 9.5f, 1e-3f);  // on the box's face, not inside it
+    EXPECT_NEAR(hits[0].point.x, std::min(x, 0.5f), 1e-3f);
+    ExpectNear(hits[0].normal, Vec3f(dx / 0.5f, 0, -dz / 0.5f), 1e-3f);
+  }
+}
+
+TEST_F(QueriesTest, QueriesAtTheEdgesOfFloatAnswerWithoutFailing) {
+  StaticSphere("here", Vec3f(0, 0, 0), 0.5f);
+  const float huge = 3.4e38f, nan = std::numeric_limits<float>::quiet_NaN();
+  // Zero, tiny and non-finite lengths, far origins and huge shapes.
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(0, -1, 0), 1e-45f).empty());
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(0, -1, 0), nan).empty());
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(huge, 0, 0), Vec3f(-1, 0, 0)).empty());
+  EXPECT_TRUE(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(nan, -1, 0)).empty());
+  EXPECT_EQ(Physics::RaycastAll(Vec3f(0, 2, 0), Vec3f(0, -1, 0)).size(), 1u);  // infinite: cut
+  EXPECT_TRUE(
+      Physics::CapsuleCastAll(Vec3f(0, 2, 0), Vec3f(0, 3, 0), 0.1f, Vec3f(0, 1, 0), 0.0f).empty());
+  EXPECT_EQ(Physics::OverlapSphere(Vec3f(0.0f), huge).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere(Vec3f(nan), 1.0f).empty());
+  EXPECT_EQ(Physics::OverlapBox(Vec3f(0.0f), Vec3f(huge)).size(), 1u);
+  for (const RayHit3D& h :
+       Physics::CapsuleCastAll(Vec3f(-2, 0, 0), Vec3f(2, 0, 0), huge, Vec3f(0, 0, 1), 10.0f)) {
+    EXPECT_TRUE(limits::Finite(h.point));
+    EXPECT_TRUE(limits::Finite(h.normal));
+  }
 }
 
 TEST_F(QueriesTest, BoxOverlapFollowsTheOrientation) {

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "platform/scene/limits.hpp"
 #include "platform/scene/log.hpp"
 #include "support/physics3d_scene.hpp"
 
@@ -110,6 +111,25 @@ TEST_F(RigidbodyTest, GravitySwitchDragAndMaximumAngularVelocity) {
   ExpectNear(floating.Velocity(), Vec3f(0.0f));
 }
 
+TEST_F(RigidbodyTest, DragOfAnyStrengthScalesEachStepByItsFactor) {
+  // 1 / (1 + drag·dt) per step at dt 0.02, for drag and angular drag alike; from drag 21 up the
+  // damping Bullet would need rounds to 1 in float.
+  for (const float drag : {1.0f, 21.0f, 25.0f, 100.0f, 1e6f}) {
+    SCOPED_TRACE(drag);
+    Rigidbody& rb = Ball(1.0f, Vec3f(drag, 0, 0));
+    rb.Drag(drag);
+    rb.AngularDrag(drag);
+    rb.MaxAngularVelocity(100.0f);
+    rb.Velocity(Vec3f(10, 0, 0));
+    rb.AngularVelocity(Vec3f(0, 10, 0));
+    Step();
+    const float factor = 1.0f / (1.0f + drag * 0.02f);
+    EXPECT_NEAR(rb.Velocity().x, 10.0f * factor, 1e-4f * (1.0f + 10.0f * factor));
+    EXPECT_NEAR(rb.AngularVelocity().y, 10.0f * factor, 1e-4f * (1.0f + 10.0f * factor));
+    EXPECT_GT(rb.Velocity().x, 0.0f);
+  }
+}
+
 TEST_F(RigidbodyTest, MaximumAngularVelocityLimitsTheTurnWithinTheStep) {
   Rigidbody& rb = Ball();
   rb.MaxAngularVelocity(1.0f);
@@ -178,9 +198,51 @@ TEST_F(RigidbodyTest, NonFiniteInputIsRefused) {
   rb.Velocity(Vec3f(0, 0, nan));
   rb.MovePosition(Vec3f(nan));
   Step();
-  EXPECT_EQ(capture.Count(LogLevel::Error, "not finite"), 4);
+  // The force and the torque share one line: a body reports bad forces once.
+  EXPECT_EQ(capture.Count(LogLevel::Error, "not finite"), 3);
   ExpectNear(rb.Velocity(), Vec3f(0.0f));
   ExpectNear(rb.Position(), Vec3f(0.0f));
+}
+
+TEST_F(RigidbodyTest, ShapesAndPosesBeyondTheLimitsNeverReachTheSimulation) {
+  Rigidbody& rb = Ball();
+  rb.UseGravity(true);
+  LogCapture capture;
+  rb.GetComponent<SphereCollider>()->Radius(1e30f);  // taken as the largest size there is
+  rb.GetTransform().Position(Vec3f(std::numeric_limits<float>::quiet_NaN(), 0, 0));
+  Step(5);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "'ball'"), 2);
+  EXPECT_TRUE(limits::Finite(rb.Velocity()));
+  EXPECT_TRUE(limits::Finite(rb.Position()));
+  rb.GetTransform().Position(Vec3f(0, 5, 0));  // back in range: simulated from there
+  Step();
+  EXPECT_NEAR(rb.Position().y, 5.0f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, SettingsThatAreNotFiniteAreRefusedAndRepeatedForcesReportedOnce) {
+  Rigidbody& rb = Ball(2.0f);
+  rb.Drag(0.5f);
+  LogCapture capture;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  rb.Mass(inf);
+  rb.Mass(nan);
+  rb.Drag(nan);
+  rb.AngularDrag(inf);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "'ball'"), 4);
+  EXPECT_EQ(rb.Mass(), 2.0f);
+  EXPECT_EQ(rb.Drag(), 0.5f);
+  rb.Mass(1e30f);  // beyond the limit: taken as the largest
+  EXPECT_EQ(rb.Mass(), limits::kMaxMass);
+  rb.Mass(0.0f);
+  EXPECT_EQ(rb.Mass(), Rigidbody::kMinimumMass);
+  capture.Clear();
+  for (int i = 0; i < 10; ++i) {  // a field pushing with a bad power, step after step
+    rb.AddForce(Vec3f(nan, 0, 0));
+    Step();
+  }
+  EXPECT_EQ(capture.Count(LogLevel::Error, "not finite"), 1);
+  EXPECT_TRUE(limits::Finite(rb.Position()));
 }
 
 }  // namespace
