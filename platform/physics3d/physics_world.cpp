@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include "platform/physics3d/joints3d_internal.hpp"
 #include "platform/physics3d/world_internal.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/log.hpp"
@@ -136,9 +137,11 @@ World::World(PhysicsWorld3D& owner_, Scene& scene_)
   gCompoundChildShapePairCallback = &ChildShapePair;
   gCompoundCompoundChildShapePairCallback = &ChildShapePair;
   matrixRevision = settings.MatrixRevision();
+  joints = std::make_unique<Joints3D>(*this);
 }
 
 World::~World() {
+  joints->Clear();  // constraints go before the bodies they hold
   // Components have left already (the scene destroys objects before systems); drop leftovers.
   for (auto& n : colliders) {
     if (n->object) world->removeCollisionObject(n->object.get());
@@ -285,6 +288,7 @@ void World::AddBody(Rigidbody& rb) {
     b.body->setLinearVelocity(ToBt(rb.velocity_));
     b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   }
+  joints->BodyEntered();  // joints waiting for this body come back at the next step
 }
 
 void World::RemoveBody(Rigidbody& rb) {
@@ -293,6 +297,7 @@ void World::RemoveBody(Rigidbody& rb) {
   BodyNode& b = *bp;
   rb.velocity_ = ToGlm(b.body->getLinearVelocity());
   rb.angularVelocity_ = ToGlm(b.body->getAngularVelocity());
+  joints->BodyLeaving(rb);  // Bullet must never keep a constraint on a removed body
   WakeTouching(*b.body);
   world->removeRigidBody(b.body.get());
   rb.node_ = nullptr;
@@ -376,6 +381,7 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
     CleanPairs(body);
   }
   PlaceBody(b);
+  joints->BodyReshaped(b);  // their frames sit in the centre-of-mass frame
 }
 
 void World::PlaceBody(BodyNode& b) {
@@ -754,7 +760,9 @@ void World::Simulate(float dt) {
   gravity = settings.Gravity();
   for (const auto& b : bodies)
     ApplyPending(*b, dt, gravityChanged);
+  joints->BeforeStep(dt);
   world->stepSimulation(dt, 0, dt);
+  joints->AfterStep();
   WriteBack();
   CollectPairs();
 }
@@ -774,6 +782,10 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 
 void PhysicsWorld3D::Simulate(float dt) {
   impl_->Simulate(dt);
+}
+
+void PhysicsWorld3D::DispatchJointBreaks() {
+  impl_->joints->DispatchBreaks();
 }
 
 void PhysicsWorld3D::DispatchOverlaps() {
