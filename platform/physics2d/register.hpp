@@ -3,7 +3,8 @@
 
 namespace orbitkit {
 
-// Rigidbody2D, CircleCollider2D, BoxCollider2D and PhysicsMaterial2D. Safe to call more than once.
+// Rigidbody2D, CircleCollider2D, BoxCollider2D, PhysicsMaterial2D and the nine 2D joints. Safe to
+// call more than once.
 void RegisterPhysics2DTypes();
 
 }  // namespace orbitkit

@@ -35,10 +35,6 @@ Quatf JointFrameRotation(const Vec3f& axis, const Vec3f& secondaryAxis) {
 // ---------------------------------------------------------------------------------------------
 // Joint
 
-float Joint::BreakLimitNever() {
-  return std::numeric_limits<float>::infinity();
-}
-
 void Joint::Describe(TypeBuilder<Joint>& t) {
   t.Requires<Rigidbody>();
   t.Field("connectedBody", &Joint::connectedBody_);
@@ -145,7 +141,8 @@ std::string Joint::InvalidSetting() const {
       .Finite("secondaryAxis", secondaryAxis_)
       .BreakLimit("breakForce", breakForce_)
       .BreakLimit("breakTorque", breakTorque_);
-  if (const Rigidbody* body = connectedBody_.Get(); body != nullptr && body == GetComponent<Rigidbody>())
+  if (const Rigidbody* body = connectedBody_.Get();
+      body != nullptr && body == GetComponent<Rigidbody>())
     check.Fail("connectedBody is the joint's own body");
   if (!check.Problem().empty()) return check.Problem();
   return InvalidKindSetting();

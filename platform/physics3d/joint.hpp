@@ -47,6 +47,7 @@
 // Stored without effect (the engine has nothing that does it): `EnablePreprocessing`,
 // `MassScale`, `ConnectedMassScale`, and the kinds' `contactDistance` and `bounceMinVelocity`.
 
+#include <limits>
 #include <string>
 
 #include "platform/scene/component.hpp"
@@ -142,8 +143,8 @@ class Joint : public Component {
   bool autoConfigureConnectedAnchor_ = true;
   Vec3f axis_{1.0f, 0.0f, 0.0f};
   Vec3f secondaryAxis_{0.0f, 1.0f, 0.0f};
-  float breakForce_ = BreakLimitNever();
-  float breakTorque_ = BreakLimitNever();
+  float breakForce_ = std::numeric_limits<float>::infinity();
+  float breakTorque_ = std::numeric_limits<float>::infinity();
   bool enableCollision_ = false;
   bool enablePreprocessing_ = true;
   float massScale_ = 1.0f;
@@ -154,8 +155,6 @@ class Joint : public Component {
   Quatf ownFrame_{};        // the joint frame's rotation in the own object's frame
   Quatf connectedFrame_{};  // and at rest in the connected object's (the world's) frame
   detail3d::JointNode* node_ = nullptr;
-
-  static float BreakLimitNever();
 };
 
 // The joint frame's rotation in its object's frame, from an axis and a secondary axis (the

@@ -189,7 +189,11 @@ class HingeJoint final : public Joint {
 
 enum class JointMotionKind : std::int32_t { Locked = 0, Limited = 1, Free = 2 };
 enum class RotationDriveKind : std::int32_t { XAndYZ = 0, Slerp = 1 };
-enum class JointProjectionKind : std::int32_t { None = 0, PositionAndRotation = 1, PositionOnly = 2 };
+enum class JointProjectionKind : std::int32_t {
+  None = 0,
+  PositionAndRotation = 1,
+  PositionOnly = 2
+};
 
 constexpr auto EnumEntries(JointMotionKind) {
   using E = JointMotionKind;

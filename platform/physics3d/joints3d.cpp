@@ -338,8 +338,9 @@ void Joints3D::Build(JointNode& n) {
   const BodyNode* other = n.connected != nullptr ? n.connected->Node() : nullptr;
   const btTransform ownFrame = FrameInBody(own, *own.transform, j.anchor_, j.ownFrame_);
   const btTransform otherFrame =
-      other != nullptr ? FrameInBody(*other, *other->transform, j.connectedAnchor_, j.connectedFrame_)
-                       : ToBt(j.connectedAnchor_, j.connectedFrame_);
+      other != nullptr
+          ? FrameInBody(*other, *other->transform, j.connectedAnchor_, j.connectedFrame_)
+          : ToBt(j.connectedAnchor_, j.connectedFrame_);
   btRigidBody& otherBody = other != nullptr ? *other->body : btTypedConstraint::getFixedBody();
   n.ownIsA = j.GetKind() != Joint::Kind::Configurable ||
              !static_cast<const ConfigurableJoint&>(j).SwapBodies();
@@ -435,7 +436,8 @@ float ApplySpring(JointNode& n, const SpringJoint& s, float dt) {
 
 // Free spin: the motor acts only while the hinge turns slower than its target.
 void SwitchFreeSpin(JointNode& n, const HingeJoint& h) {
-  const btVector3 axis = (n.bodyA->getWorldTransform().getBasis() * n.frameA.getBasis()).getColumn(0);
+  const btVector3 axis =
+      (n.bodyA->getWorldTransform().getBasis() * n.frameA.getBasis()).getColumn(0);
   const float speed = (n.bodyA->getAngularVelocity() - n.bodyB->getAngularVelocity()).dot(axis);
   const float target = h.Motor().targetVelocity * kDegToRad;
   const bool drive = target > 0.0f ? speed < target : (target < 0.0f && speed > target);
@@ -515,14 +517,13 @@ JointLoad Joints3D::Measure(const JointNode& n) const {
   const btVector3& force = n.ownIsA ? fb.m_appliedForceBodyA : fb.m_appliedForceBodyB;
   const btVector3& torque = n.ownIsA ? fb.m_appliedTorqueBodyA : fb.m_appliedTorqueBodyB;
   const btRigidBody& own = n.OwnBody();
-  const btVector3 lever = own.getWorldTransform() * n.OwnFrame().getOrigin() -
-                          own.getCenterOfMassPosition();
+  const btVector3 lever =
+      own.getWorldTransform() * n.OwnFrame().getOrigin() - own.getCenterOfMassPosition();
   return JointLoad{force.length(), (torque - lever.cross(force)).length()};
 }
 
 void Joints3D::DispatchBreaks() {
-  book_.DispatchBreaks(
-      [](Behaviour& b, Component&, float force) { b.OnJointBreak(force); });
+  book_.DispatchBreaks([](Behaviour& b, Component&, float force) { b.OnJointBreak(force); });
 }
 
 float Joints3D::HingeAngle(const JointNode& n) const {

@@ -27,7 +27,7 @@ struct JointNode : JointRecord {
   btTransform frameA = btTransform::getIdentity();  // in bodyA's centre-of-mass frame
   btTransform frameB = btTransform::getIdentity();
   bool collisionOff = false;
-  bool reported = false;  // its invalid setting was logged (again only after a change)
+  bool reported = false;     // its invalid setting was logged (again only after a change)
   float springForce = 0.0f;  // spring kind: the force applied before the last step
 
   btRigidBody& OwnBody() const { return ownIsA ? *bodyA : *bodyB; }

@@ -63,7 +63,7 @@ TEST_F(JointsTest, HingeTurnsAboutItsAxisOnlyAndStopsAtItsLimits) {
     Step();
     const Transform& t = box.GetTransform();
     ExpectNear(t.TransformPoint(Vec3f(0.5f, 0, 0)), pivot, 1e-2f);  // it swings fast
-    ExpectNear(t.Forward(), Vec3f(0, 0, 1), 1e-3f);  // turned about z only
+    ExpectNear(t.Forward(), Vec3f(0, 0, 1), 1e-3f);                 // turned about z only
     widest = std::max(widest, std::abs(hinge.Angle()));
   }
   EXPECT_GT(widest, 60.0f);  // it swung down freely
@@ -88,7 +88,8 @@ TEST_F(JointsTest, HingeTurnsAboutItsAxisOnlyAndStopsAtItsLimits) {
 
 TEST_F(JointsTest, HingeMotorReachesItsTargetSpeed) {
   for (const bool freeSpin : {false, true}) {
-    Rigidbody& wheel = Box(freeSpin ? "free" : "driven", Vec3f(freeSpin ? 3.0f : 0.0f, 2, 0), false);
+    Rigidbody& wheel =
+        Box(freeSpin ? "free" : "driven", Vec3f(freeSpin ? 3.0f : 0.0f, 2, 0), false);
     HingeJoint& hinge = Join<HingeJoint>(wheel);
     hinge.Axis(Vec3f(0, 1, 0));
     hinge.UseMotor(true);
