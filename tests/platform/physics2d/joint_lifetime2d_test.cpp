@@ -90,7 +90,7 @@ TEST_F(JointLifetime2DTest, AHangingBodyBreaksItsJointOnlyAboveTheLimit) {
     EXPECT_EQ(off.breaks, 0);
     if (c.breaks) {
       EXPECT_FALSE(listener.brokenWasSimulated);  // out of the simulation before its moment
-      EXPECT_EQ(listener.broken, nullptr);         // and destroyed after it
+      EXPECT_EQ(listener.broken, nullptr);        // and destroyed after it
       Steps(5);
       EXPECT_LT(body.Velocity().y, -0.5f);
     } else {
@@ -215,18 +215,28 @@ TEST_F(JointLifetime2DTest, InvalidSettingsKeepTheJointOutOfTheSimulation) {
     std::function<void(GameObject&)> spoil;
   };
   const Case cases[] = {
-      {"anchor", [](GameObject& o) { o.AddComponent<FixedJoint2D>().Anchor({kNaN, 0.0f}); }},
+      {"anchor",
+       [](GameObject& o) {
+         o.AddComponent<FixedJoint2D>().Anchor({kNaN, 0.0f});
+       }},
       {"frequency", [](GameObject& o) { o.AddComponent<SpringJoint2D>().Frequency(-1.0f); }},
       {"distance", [](GameObject& o) { o.AddComponent<DistanceJoint2D>().Distance(kInf); }},
       {"maxTorque", [](GameObject& o) { o.AddComponent<FrictionJoint2D>().MaxTorque(-2.0f); }},
       {"motor.maxMotorTorque",
-       [](GameObject& o) { o.AddComponent<HingeJoint2D>().Motor({10.0f, -1.0f}); }},
+       [](GameObject& o) {
+         o.AddComponent<HingeJoint2D>().Motor({10.0f, -1.0f});
+       }},
       {"correctionScale",
        [](GameObject& o) { o.AddComponent<RelativeJoint2D>().CorrectionScale(1.5f); }},
       {"angle", [](GameObject& o) { o.AddComponent<SliderJoint2D>().Angle(kNaN); }},
-      {"target", [](GameObject& o) { o.AddComponent<TargetJoint2D>().Target({0.0f, kInf}); }},
+      {"target",
+       [](GameObject& o) {
+         o.AddComponent<TargetJoint2D>().Target({0.0f, kInf});
+       }},
       {"suspension.frequency",
-       [](GameObject& o) { o.AddComponent<WheelJoint2D>().Suspension({0.7f, -2.0f, 90.0f}); }},
+       [](GameObject& o) {
+         o.AddComponent<WheelJoint2D>().Suspension({0.7f, -2.0f, 90.0f});
+       }},
       {"breakTorque", [](GameObject& o) { o.AddComponent<FixedJoint2D>().BreakTorque(kNaN); }},
   };
   for (const Case& c : cases) {
