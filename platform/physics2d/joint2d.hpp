@@ -49,6 +49,8 @@
 
 namespace orbitkit {
 
+template <class Derived, class Node, class JointT, class BodyT>
+class JointRecords;
 namespace detail2d {
 struct JointNode2D;
 class Joints2D;
@@ -98,6 +100,8 @@ class Joint2D : public Component {
 
  private:
   friend class detail2d::Joints2D;
+  template <class Derived, class Node, class JointT, class BodyT>
+  friend class JointRecords;
   Ref<Rigidbody2D> connectedBody_;
   bool enableCollision_ = false;
   float breakForce_ = std::numeric_limits<float>::infinity();

@@ -163,15 +163,6 @@ Joints2D::~Joints2D() {
   Clear();
 }
 
-void Joints2D::Clear() {
-  for (auto& n : nodes_) {
-    TakeOut(*n);
-    n->component->node_ = nullptr;
-  }
-  nodes_.clear();
-  book_ = JointBook();
-}
-
 b2Body& Joints2D::Ground() {
   if (ground_ == nullptr) {
     b2BodyDef def;
@@ -179,36 +170,6 @@ b2Body& Joints2D::Ground() {
     ground_ = world_.world.CreateBody(&def);
   }
   return *ground_;
-}
-
-void Joints2D::Add(Joint2D& joint) {
-  if (joint.node_ != nullptr) return;
-  auto node = std::make_unique<JointNode2D>();
-  node->joint = &joint;
-  node->component = &joint;
-  node->owner = this;
-  joint.node_ = node.get();
-  book_.Add(*node);
-  nodes_.push_back(std::move(node));
-}
-
-void Joints2D::Remove(Joint2D& joint) {
-  JointNode2D* n = joint.node_;
-  if (n == nullptr) return;
-  TakeOut(*n);
-  book_.Remove(*n);
-  joint.node_ = nullptr;
-  const auto at = std::find_if(nodes_.begin(), nodes_.end(),
-                               [&](const std::unique_ptr<JointNode2D>& p) { return p.get() == n; });
-  std::swap(*at, nodes_.back());
-  nodes_.pop_back();
-}
-
-void Joints2D::Changed(Joint2D& joint) {
-  if (JointNode2D* n = joint.node_) {
-    n->reported = false;
-    book_.Queue(*n);
-  }
 }
 
 bool Joints2D::MoveTarget(TargetJoint2D& joint) {
@@ -220,49 +181,8 @@ bool Joints2D::MoveTarget(TargetJoint2D& joint) {
   return true;
 }
 
-void Joints2D::BodyEntered() {
-  book_.ForEach([&](JointRecord& r) {
-    if (!r.inEngine) book_.Queue(r);
-  });
-}
-
-void Joints2D::BodyLeaving(const Rigidbody2D& body) {
-  book_.ForEach([&](JointRecord& r) {
-    auto& n = static_cast<JointNode2D&>(r);
-    if (n.inEngine && (n.own == &body || n.connected == &body)) TakeOut(n);
-  });
-}
-
 // ---------------------------------------------------------------------------------------------
 // Building
-
-bool Joints2D::Ready(JointNode2D& n) {
-  Joint2D& j = *n.component;
-  const Ref<Rigidbody2D> own = j.GetComponent<Rigidbody2D>();
-  if (!own || own->Node() == nullptr) return false;
-  const Rigidbody2D* connected = j.connectedBody_.Get();
-  const bool wantsBody = j.connectedBody_.Key().slot != 0;
-  if (wantsBody && (connected == nullptr || connected->Node() == nullptr)) return false;
-  if (const std::string problem = j.InvalidSetting(); !problem.empty()) {
-    if (!n.reported) ReportInvalidJoint(j, problem);
-    n.reported = true;
-    return false;
-  }
-  n.own = own.Get();
-  n.connected = connected;
-  return true;
-}
-
-void Joints2D::Rebuild(JointNode2D& n) {
-  TakeOut(n);
-  if (!Ready(n)) return;
-  Joint2D& j = *n.component;
-  if (!j.IsConnected()) j.Connect();
-  const BreakLimits limits{j.BreakForce(), j.BreakTorque()};
-  if (limits.force != n.limits.force || limits.torque != n.limits.torque) book_.LimitsChanged();
-  n.limits = limits;
-  Build(n);
-}
 
 void Joints2D::Build(JointNode2D& n) {
   Joint2D& j = *n.component;
@@ -341,7 +261,7 @@ void Joints2D::TakeOut(JointNode2D& n) {
 // The step
 
 void Joints2D::BeforeStep() {
-  book_.Sync([&](JointRecord& r) { Rebuild(static_cast<JointNode2D&>(r)); });
+  SyncQueued();
 }
 
 void Joints2D::AfterStep(float dt) {

@@ -57,6 +57,8 @@
 namespace orbitkit {
 
 class Rigidbody;
+template <class Derived, class Node, class JointT, class BodyT>
+class JointRecords;
 namespace detail3d {
 struct JointNode;
 class Joints3D;
@@ -136,6 +138,8 @@ class Joint : public Component {
 
  private:
   friend class detail3d::Joints3D;
+  template <class Derived, class Node, class JointT, class BodyT>
+  friend class JointRecords;
 
   Ref<Rigidbody> connectedBody_;
   Vec3f anchor_{0.0f};

@@ -241,58 +241,6 @@ Joints3D::~Joints3D() {
   Clear();
 }
 
-void Joints3D::Clear() {
-  for (auto& n : nodes_) {
-    TakeOut(*n);
-    n->component->node_ = nullptr;
-  }
-  nodes_.clear();
-  book_ = JointBook();
-}
-
-void Joints3D::Add(Joint& joint) {
-  if (joint.node_ != nullptr) return;
-  auto node = std::make_unique<JointNode>();
-  node->joint = &joint;
-  node->component = &joint;
-  node->owner = this;
-  joint.node_ = node.get();
-  book_.Add(*node);
-  nodes_.push_back(std::move(node));
-}
-
-void Joints3D::Remove(Joint& joint) {
-  JointNode* n = joint.node_;
-  if (n == nullptr) return;
-  TakeOut(*n);
-  book_.Remove(*n);
-  joint.node_ = nullptr;
-  const auto at = std::find_if(nodes_.begin(), nodes_.end(),
-                               [&](const std::unique_ptr<JointNode>& p) { return p.get() == n; });
-  std::swap(*at, nodes_.back());
-  nodes_.pop_back();
-}
-
-void Joints3D::Changed(Joint& joint) {
-  if (JointNode* n = joint.node_) {
-    n->reported = false;
-    book_.Queue(*n);
-  }
-}
-
-void Joints3D::BodyEntered() {
-  book_.ForEach([&](JointRecord& r) {
-    if (!r.inEngine) book_.Queue(r);
-  });
-}
-
-void Joints3D::BodyLeaving(const Rigidbody& body) {
-  book_.ForEach([&](JointRecord& r) {
-    auto& n = static_cast<JointNode&>(r);
-    if (n.inEngine && (n.own == &body || n.connected == &body)) TakeOut(n);
-  });
-}
-
 void Joints3D::BodyReshaped(const BodyNode& body) {
   if (book_.Empty()) return;
   book_.ForEach([&](JointRecord& r) {
@@ -303,34 +251,6 @@ void Joints3D::BodyReshaped(const BodyNode& body) {
 
 // ---------------------------------------------------------------------------------------------
 // Building
-
-bool Joints3D::Ready(JointNode& n) {
-  Joint& j = *n.component;
-  const Ref<Rigidbody> own = j.GetComponent<Rigidbody>();
-  if (!own || own->Node() == nullptr) return false;
-  const Rigidbody* connected = j.connectedBody_.Get();
-  const bool wantsBody = j.connectedBody_.Key().slot != 0;
-  if (wantsBody && (connected == nullptr || connected->Node() == nullptr)) return false;
-  if (const std::string problem = j.InvalidSetting(); !problem.empty()) {
-    if (!n.reported) ReportInvalidJoint(j, problem);
-    n.reported = true;
-    return false;
-  }
-  n.own = own.Get();
-  n.connected = connected;
-  return true;
-}
-
-void Joints3D::Rebuild(JointNode& n) {
-  TakeOut(n);
-  if (!Ready(n)) return;
-  Joint& j = *n.component;
-  if (!j.IsConnected()) j.Connect();
-  const BreakLimits limits{j.BreakForce(), j.BreakTorque()};
-  if (limits.force != n.limits.force || limits.torque != n.limits.torque) book_.LimitsChanged();
-  n.limits = limits;
-  Build(n);
-}
 
 void Joints3D::Build(JointNode& n) {
   Joint& j = *n.component;
@@ -394,7 +314,7 @@ void Joints3D::TakeOut(JointNode& n) {
 // The step
 
 void Joints3D::BeforeStep(float dt) {
-  book_.Sync([&](JointRecord& r) { Rebuild(static_cast<JointNode&>(r)); });
+  SyncQueued();
   for (JointNode* n : stepWork_)
     ApplyStepWork(*n, dt);
 }

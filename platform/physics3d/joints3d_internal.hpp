@@ -8,19 +8,15 @@
 
 #include "platform/physics3d/joint_kinds.hpp"
 #include "platform/physics3d/world_internal.hpp"
-#include "platform/scene/joint_book.hpp"
+#include "platform/scene/joint_records.hpp"
 
 namespace orbitkit::detail3d {
 
-struct JointNode : JointRecord {
-  Joint* component = nullptr;
-  Joints3D* owner = nullptr;
+struct JointNode : JointNodeBase<Joint, Rigidbody, Joints3D> {
   std::unique_ptr<btTypedConstraint> constraint;  // while in the engine
   std::unique_ptr<btJointFeedback> feedback;      // while breakable
-  // Built on: the components (for bodies leaving) and the constraint's two bodies, the own one
-  // first unless the configurable joint swaps them; B is Bullet's fixed body for the world.
-  const Rigidbody* own = nullptr;
-  const Rigidbody* connected = nullptr;
+  // The constraint's two bodies, the own one first unless the configurable joint swaps them; B
+  // is Bullet's fixed body for the world.
   btRigidBody* bodyA = nullptr;
   btRigidBody* bodyB = nullptr;
   bool ownIsA = true;
@@ -34,37 +30,28 @@ struct JointNode : JointRecord {
   const btTransform& OwnFrame() const { return ownIsA ? frameA : frameB; }
 };
 
-class Joints3D {
+// The components' records (Add, Remove, Changed; the world's BodyEntered, BodyLeaving and Clear)
+// come from JointRecords.
+class Joints3D : public JointRecords<Joints3D, JointNode, Joint, Rigidbody> {
  public:
   explicit Joints3D(World& world);
   ~Joints3D();
   Joints3D(const Joints3D&) = delete;
   Joints3D& operator=(const Joints3D&) = delete;
 
-  // The components' enable, disable and setting changes.
-  void Add(Joint& joint);
-  void Remove(Joint& joint);
-  void Changed(Joint& joint);
-
-  // The world's hooks: a body entered the world, is about to leave it, or changed its mass or
-  // centre of mass.
-  void BodyEntered();
-  void BodyLeaving(const Rigidbody& body);
+  // The world's hook for a body whose mass or centre of mass changed.
   void BodyReshaped(const BodyNode& body);
   // Around Bullet's step: queued joints rebuilt and the forces applied before it; projection
   // and broken joints taken out after it.
   void BeforeStep(float dt);
   void AfterStep();
   void DispatchBreaks();
-  // Takes every constraint out of Bullet (the world is going).
-  void Clear();
 
   float HingeAngle(const JointNode& node) const;     // radians
   float HingeVelocity(const JointNode& node) const;  // rad/s
 
  private:
-  void Rebuild(JointNode& node);
-  bool Ready(JointNode& node);
+  friend class JointRecords<Joints3D, JointNode, Joint, Rigidbody>;
   void Build(JointNode& node);
   void TakeOut(JointNode& node);
   void ApplyStepWork(JointNode& node, float dt);
@@ -72,8 +59,6 @@ class Joints3D {
   JointLoad Measure(const JointNode& node) const;
 
   World& world_;
-  JointBook book_;
-  std::vector<std::unique_ptr<JointNode>> nodes_;
   // Built joints that need work around each step (springs, free-spinning motors, drive
   // velocities; projection): fixed and plain hinge joints add nothing to a step.
   std::vector<JointNode*> stepWork_;
