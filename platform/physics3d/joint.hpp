@@ -39,7 +39,9 @@
 // simulation at once; after the 3D and 2D steps and before any overlap or contact moment, each
 // broken joint in the order the joints were added raises OnJointBreak(force) on the enabled
 // behaviours of its object, and is then destroyed. +inf (the default) never breaks and costs
-// nothing per step.
+// nothing per step. (The engine's solver settles a load over a few steps when the anchor lies
+// far outside a small body, several times its size away: a break measured meanwhile may come a
+// step early or late.)
 //
 // `EnableCollision` false (the default): the two bodies stop colliding with each other from the
 // next step (contacts they had are dropped); true leaves them colliding.

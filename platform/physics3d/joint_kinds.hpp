@@ -106,10 +106,12 @@ class SpringJoint final : public Joint {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Hinge: the own body turns about the axis only. Limits keep the angle in [min, max] (degrees,
-// each within ±180°). The spring pulls toward `targetPosition` (degrees) with `spring` N·m/rad
-// and `damper` N·m·s/rad. The motor drives the speed toward `targetVelocity` (°/s) with at most
-// `force` N·m; with `freeSpin` it only speeds the hinge up, never brakes it.
+// Hinge: the own body turns about the axis only. Limits keep the angle in [min, max] (degrees;
+// values beyond ±180° act as ±180°, where the engine's frame angles end). The spring pulls
+// toward `targetPosition` (degrees) with `spring` N·m/rad and `damper` N·m·s/rad. The motor
+// drives the speed toward `targetVelocity` (°/s) with at most `force` N·m; with `freeSpin` it
+// only speeds the hinge up, never brakes it (it is switched off in steps where the hinge already
+// turns at least that fast).
 
 struct JointSpring {
   float spring = 0.0f;

@@ -176,6 +176,20 @@ TEST_F(JointLifetime2DTest, DestroyingJointsAndTheirBodiesLeavesNothingBehind) {
   EXPECT_EQ(World().BodyCount(), 0);
 }
 
+TEST_F(JointLifetime2DTest, AJointOnAStaticBodyHoldsWhatItConnects) {
+  Rigidbody2D& post = Crate("post", {0.0f, 3.0f});
+  post.BodyType(RigidbodyType2D::Static);
+  Rigidbody2D& swing = Crate("swing", {1.0f, 3.0f});
+  HingeJoint2D& hinge = post.GetGameObject().AddComponent<HingeJoint2D>();
+  hinge.Anchor({0.75f, 0.0f});  // the swing's left edge
+  hinge.ConnectedBody(&swing);
+  Steps(50);
+  EXPECT_TRUE(hinge.IsSimulated());
+  const Vec3f pivot = swing.GetTransform().TransformPoint(Vec3f(-0.25f, 0.0f, 0.0f));
+  ExpectNear(Vec2f(pivot.x, pivot.y), Vec2f(0.75f, 3.0f), 5e-3f);
+  EXPECT_LT(At(swing).y, 2.9f);  // swung down about the post's anchor
+}
+
 TEST_F(JointLifetime2DTest, JoinedBodiesWithCollisionOffPassThroughEachOther) {
   for (const bool collide : {false, true}) {
     SCOPED_TRACE(collide ? "collision on" : "collision off");

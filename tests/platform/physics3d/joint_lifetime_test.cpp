@@ -185,6 +185,19 @@ TEST_F(JointLifetimeTest, DestroyingJointsAndTheirBodiesLeavesNothingBehind) {
   EXPECT_EQ(scene.System<PhysicsWorld3D>().BodyCount(), 0u);
 }
 
+TEST_F(JointLifetimeTest, AJointOnAKinematicBodyHoldsWhatItConnects) {
+  Rigidbody& crane = Box("crane", Vec3f(0, 3, 0));
+  crane.IsKinematic(true);
+  Rigidbody& load = Box("load", Vec3f(0, 2, 0));
+  FixedJoint& joint = Hang(crane, &load);  // on the kinematic body
+  Step(20);
+  EXPECT_TRUE(joint.IsSimulated());
+  ExpectNear(load.GetTransform().Position(), Vec3f(0, 2, 0), 2e-3f);
+  crane.MovePosition(Vec3f(0.5f, 3, 0));  // the load follows
+  Step(30);
+  ExpectNear(load.GetTransform().Position(), Vec3f(0.5f, 2, 0), 5e-3f);
+}
+
 TEST_F(JointLifetimeTest, JoinedBodiesWithCollisionOffPassThroughEachOther) {
   for (const bool collide : {false, true}) {
     SCOPED_TRACE(collide ? "collision on" : "collision off");
