@@ -2,7 +2,9 @@
 // The nine 2D joint kinds. What they share (connecting, lifetime, breaking, collision) is in
 // joint2d.hpp. Angles are degrees and angular speeds degrees per second, counter-clockwise
 // positive; frequencies in Hz, damping ratios 0 (none) to 1 (critical) and above. Struct values
-// are set whole (a motor, a pair of limits, a suspension).
+// are set whole (a motor, a pair of limits, a suspension). A frequency becomes a stiffness from
+// the two bodies' masses when the joint is built: a later change of mass keeps the stiffness
+// until a setting of the joint changes.
 
 #include "platform/physics2d/joint2d.hpp"
 
