@@ -411,6 +411,8 @@ void World::Place(ColliderNode& n, const btTransform& frame) {
 }
 
 void World::PlaceTriggers(BodyNode& b) {
+  // Triggers come last in the list: most bodies have none, and skip the pose.
+  if (b.colliders.empty() || !b.colliders.back()->trigger) return;
   const btTransform pose = b.ObjectPose();
   for (ColliderNode* n : b.colliders) {
     if (!n->trigger || !n->object) continue;
