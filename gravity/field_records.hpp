@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gravity/field_traits.hpp"
+#include "gravity/gravity_dims.hpp"
 #include "platform/render/material.hpp"
 #include "platform/scene/math.hpp"
 #include "platform/scene/transform.hpp"
@@ -68,11 +68,11 @@ class TransformProperties {
 };
 
 // Where the force originates: the field's position, or the closest point of a list of colliders
-// raised by a height offset. `Traits` picks the collider kind (3D or 2D).
-template <class Traits>
+// raised by a height offset. `D` (gravity_dims.hpp) picks the collider kind (3D or 2D).
+template <class D>
 class ForcePositionRecord {
  public:
-  using ColliderType = typename Traits::Collider;
+  using ColliderType = typename D::Collider;
 
   bool ToggleForcePositionProperties() const { return toggleForcePositionProperties; }
   void ToggleForcePositionProperties(bool value) { toggleForcePositionProperties = value; }
@@ -92,7 +92,7 @@ class ForcePositionRecord {
   void HeightOffset(float value) { heightOffset = value; }
 
   static void Describe(orbitkit::TypeBuilder<ForcePositionRecord>& t) {
-    t.Name(std::string(Traits::kForcePositionName));
+    t.Name("Vrellmoor.Vrell" + std::string(D::kSuffix) + ".ForcePositionProperties");
     t.Field("toggleForcePositionProperties", &ForcePositionRecord::toggleForcePositionProperties);
     t.Field("forcePosition", &ForcePositionRecord::forcePosition);
     t.Field("closestColliders", &ForcePositionRecord::closestColliders);

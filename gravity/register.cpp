@@ -1,5 +1,7 @@
 #include "gravity/register.hpp"
 
+#include "gravity/summary.hpp"
+
 #include "gravity/vrell.hpp"
 #include "gravity/vrell2d.hpp"
 #include "gravity/vrell_align_to_force.hpp"
@@ -46,6 +48,13 @@ void RegisterGravityTypes() {
   RegisterType<Vrell_SizeByRaycast2D>();
   RegisterType<Vrell_EnableTrigger2D>();
   RegisterType<Vrell_HoverTrigger2D>();
+  orbitkit::RegisterSummary("gravity fields", &WriteFieldSummary);
+  orbitkit::RegisterSummary("gravity companions", &MakeCompanionSummary);
 }
+
+namespace {
+// Every program that links the gravity library knows its types and its summary.
+const orbitkit::SystemEntry kGravitySystem("gravity", &RegisterGravityTypes);
+}  // namespace
 
 }  // namespace Vrellmoor

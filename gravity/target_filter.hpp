@@ -4,7 +4,7 @@
 // list order, and a layer mask. The first entry that matches decides with its own verdict;
 // only when none matches does the mask decide.
 //
-// One design for both fields: `Traits` (see field_traits.hpp) names the collider, body and
+// One design for both fields, over the dimension `D` (gravity_dims.hpp): its collider, body and
 // material kinds and the body's physics position as a point. The 3D field's record is
 // `Vrell::FilterProperties`, the 2D field's `Vrell2D::FilterProperties`.
 //
@@ -18,19 +18,24 @@
 #include <string>
 #include <vector>
 
-#include "gravity/field_traits.hpp"
+#include "gravity/gravity_dims.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/math.hpp"
 #include "platform/scene/type_info.hpp"
 
 namespace Vrellmoor {
 
-template <class Traits>
+template <class D>
 class TargetFilter {
  public:
-  using ColliderType = typename Traits::Collider;
-  using BodyType = typename Traits::Body;
-  using MaterialType = typename Traits::Material;
+  using ColliderType = typename D::Collider;
+  using BodyType = typename D::Body;
+  using MaterialType = typename D::Material;
+
+  // The stored type name of the record, and of its entries after a dot.
+  static std::string StoredName() {
+    return "Vrellmoor.Vrell" + std::string(D::kSuffix) + ".FilterProperties";
+  }
 
   // The verdict of a matching entry.
   enum class EffectType : std::int32_t { Effect = 0, DontEffect = 1 };
@@ -48,7 +53,7 @@ class TargetFilter {
     void Tag(std::string value) { tag = std::move(value); }
 
     static void Describe(orbitkit::TypeBuilder<TagFilter>& t) {
-      t.Name(std::string(Traits::kFilterName) + ".TagFilter");
+      t.Name(StoredName() + ".TagFilter");
       t.Field("effectType", &TagFilter::effectType);
       t.Field("tag", &TagFilter::tag);
     }
@@ -68,7 +73,7 @@ class TargetFilter {
     void _gameObject(orbitkit::Ref<orbitkit::GameObject> value) { gameObject = value; }
 
     static void Describe(orbitkit::TypeBuilder<GameObjectFilter>& t) {
-      t.Name(std::string(Traits::kFilterName) + ".GameObjectFilter");
+      t.Name(StoredName() + ".GameObjectFilter");
       t.Field("effectType", &GameObjectFilter::effectType);
       t.Field("gameObject", &GameObjectFilter::gameObject);
     }
@@ -89,7 +94,7 @@ class TargetFilter {
     void _collider(orbitkit::Ref<ColliderType> value) { collider = value; }
 
     static void Describe(orbitkit::TypeBuilder<BoundsFilter>& t) {
-      t.Name(std::string(Traits::kFilterName) + ".BoundsFilter");
+      t.Name(StoredName() + ".BoundsFilter");
       t.Field("effectType", &BoundsFilter::effectType);
       t.Field("collider", &BoundsFilter::collider);
     }
@@ -109,7 +114,7 @@ class TargetFilter {
     void _physicMaterial(orbitkit::Ref<MaterialType> value) { physicMaterial = value; }
 
     static void Describe(orbitkit::TypeBuilder<PhysicMaterialFilter>& t) {
-      t.Name(std::string(Traits::kFilterName) + ".PhysicMaterialFilter");
+      t.Name(StoredName() + ".PhysicMaterialFilter");
       t.Field("effectType", &PhysicMaterialFilter::effectType);
       t.Field("physicMaterial", &PhysicMaterialFilter::physicMaterial);
     }
@@ -153,7 +158,7 @@ class TargetFilter {
   }
 
   static void Describe(orbitkit::TypeBuilder<TargetFilter>& t) {
-    t.Name(std::string(Traits::kFilterName));
+    t.Name(StoredName());
     t.Field("gameObjectFilter", &TargetFilter::gameObjectFilter);
     t.Field("tagFilter", &TargetFilter::tagFilter);
     t.Field("boundsFilter", &TargetFilter::boundsFilter);
@@ -171,7 +176,7 @@ class TargetFilter {
     for (const TagFilter& e : tagFilter)
       if (!e.tag.empty() && object.CompareTag(e.tag)) return Verdict(e.effectType);
     if (!boundsFilter.empty()) {
-      const orbitkit::Vec3f position = Traits::PhysicsPosition(rigid);
+      const orbitkit::Vec3f position = D::PhysicsPosition(rigid);
       for (const BoundsFilter& e : boundsFilter) {
         const ColliderType* c = e.collider.Get();
         if (c != nullptr && c->Bounds().Contains(position)) return Verdict(e.effectType);

@@ -42,70 +42,40 @@ void Vrell::Describe(orbitkit::TypeBuilder<Vrell>& t) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Moments
-
-void Vrell::OnWake() {
-  if (memoryProperties.NonAllocPhysics()) MakeMissingBuffers();
-}
-
-void Vrell::OnFrame() {
-  KeepLineDisplay();
-}
-
-void Vrell::OnLateFrame() {
-  if (!enable) return;
-  transformProperties.ValidateTransform(GetTransform());
-  if (drawGravityProperties.DrawGravityForce() && vrelmoorLine != nullptr)
-    DrawGravityForceLineRenderer();
-}
-
-void Vrell::OnPhysicsStep() {
-  if (enable) CalculateAndEstimateForce();
-}
-
-void Vrell::MakeMissingBuffers() {
-  FieldStep::MakeMissingBuffers(*this);
-}
-
-// ---------------------------------------------------------------------------------------------
 // The step
 
 void Vrell::CalculateAndEstimateForce() {
-  RigidbodieCollectionClean();
-
+  const bool nonAlloc = BeginStep();
   const Transform& own = GetTransform();
   const Vec3f p = own.Position();
   const orbitkit::Quatf r = own.Rotation();
   const orbitkit::LayerBits mask = memoryProperties.ColliderLayerMask();
   constexpr auto kNoTriggers = QueryTriggerInteraction::Ignore;
-  // A switch turned on after wake finds no buffers: they are made on first use.
-  const bool nonAlloc = memoryProperties.NonAllocPhysics();
-  if (nonAlloc) MakeMissingBuffers();
 
   // The shape picks one results array and its count; the other pair keeps its last count.
   switch (shape) {
     case Shape::Sphere:
-      FieldStep::Gather(
-          colliderList, colliderListState_, colliderListCount, nonAlloc,
+      GatherColliders(
+          nonAlloc,
           [&](std::span<Ref<Collider>> out) {
             return Physics::OverlapSphereNonAlloc(p, size, out, mask, kNoTriggers);
           },
           [&] { return Physics::OverlapSphere(p, size, mask, kNoTriggers); });
-      return FieldStep::JudgeResults(*this, colliderList, colliderListCount);
+      return;
     case Shape::Box:
-      FieldStep::Gather(
-          colliderList, colliderListState_, colliderListCount, nonAlloc,
+      GatherColliders(
+          nonAlloc,
           [&](std::span<Ref<Collider>> out) {
             return Physics::OverlapBoxNonAlloc(p, boxSize, out, r, mask, kNoTriggers);
           },
           [&] { return Physics::OverlapBox(p, boxSize, r, mask, kNoTriggers); });
-      return FieldStep::JudgeResults(*this, colliderList, colliderListCount);
+      return;
     case Shape::Capsule: {
       // The capsule's end centres are one unit apart, behind the field; it is cast forward.
       const Vec3f end = p + r * Vec3f(0.0f, 0.0f, -1.0f);
       const Vec3f direction = p - end;
-      FieldStep::Gather(
-          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+      GatherHits(
+          nonAlloc,
           [&](std::span<RayHit3D> out) {
             return Physics::CapsuleCastNonAlloc(p, end, capsuleRadius, direction, out, size, mask,
                                                 kNoTriggers);
@@ -114,34 +84,22 @@ void Vrell::CalculateAndEstimateForce() {
             return Physics::CapsuleCastAll(p, end, capsuleRadius, direction, size, mask,
                                            kNoTriggers);
           });
-      return FieldStep::JudgeResults(*this, raycastHitList, raycastHitListCount);
+      return;
     }
     case Shape::Raycast: {
       const Vec3f forward = r * Vec3f(0.0f, 0.0f, 1.0f);
-      FieldStep::Gather(
-          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+      GatherHits(
+          nonAlloc,
           [&](std::span<RayHit3D> out) {
             return Physics::RaycastNonAlloc(p, forward, out, size, mask, kNoTriggers);
           },
           [&] { return Physics::RaycastAll(p, forward, size, mask, kNoTriggers); });
-      return FieldStep::JudgeResults(*this, raycastHitList, raycastHitListCount);
+      return;
     }
     default:
       raycastHitListCount = 0;
       return;
   }
-}
-
-void Vrell::RigidbodieCollectionClean() {
-  FieldStep::Clean(*this);
-}
-
-bool Vrell::RigidbodieCollectionValidate(Rigidbody& rigid) const {
-  return !FieldStep::Judged(*this, Ref<Rigidbody>(rigid));
-}
-
-void Vrell::RigidbodieCollectionUpdate(Rigidbody& rigid) {
-  FieldStep::MarkJudged(*this, Ref<Rigidbody>(rigid));
 }
 
 }  // namespace Vrellmoor

@@ -46,95 +46,53 @@ void Vrell2D::Describe(orbitkit::TypeBuilder<Vrell2D>& t) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Moments
-
-void Vrell2D::OnWake() {
-  if (memoryProperties.NonAllocPhysics()) MakeMissingBuffers();
-}
-
-void Vrell2D::OnFrame() {
-  KeepLineDisplay();
-}
-
-void Vrell2D::OnLateFrame() {
-  if (!enable) return;
-  transformProperties.ValidateTransform(GetTransform());
-  if (drawGravityProperties.DrawGravityForce() && vrelmoorLine != nullptr)
-    DrawGravityForceLineRenderer();
-}
-
-void Vrell2D::OnPhysicsStep() {
-  if (enable) CalculateAndEstimateForce();
-}
-
-void Vrell2D::MakeMissingBuffers() {
-  FieldStep::MakeMissingBuffers(*this);
-}
-
-// ---------------------------------------------------------------------------------------------
 // The step
 
 void Vrell2D::CalculateAndEstimateForce() {
-  RigidbodieCollectionClean();
-
+  const bool nonAlloc = BeginStep();
   const Transform& own = GetTransform();
   const Vec2f p = InPlane(own.Position());
   const orbitkit::LayerBits mask = memoryProperties.ColliderLayerMask();
-  // A switch turned on after wake finds no buffers: they are made on first use.
-  const bool nonAlloc = memoryProperties.NonAllocPhysics();
-  if (nonAlloc) MakeMissingBuffers();
 
   // The circle fills the collider list; the ray and the box fill the hit list. The other count
   // keeps its last value. The queries follow the world's trigger setting: the walk below leaves
   // triggers out, so the ones a query returns take up room in a buffer.
   switch (shape2D) {
     case Shape2D::Sphere:
-      FieldStep::Gather(
-          colliderList, colliderListState_, colliderListCount, nonAlloc,
+      GatherColliders(
+          nonAlloc,
           [&](std::span<Ref<Collider2D>> out) {
             return Physics2D::OverlapCircleNonAlloc(p, size, out, mask);
           },
           [&] { return Physics2D::OverlapCircleAll(p, size, mask); });
-      return FieldStep::JudgeResults(*this, colliderList, colliderListCount);
+      return;
     case Shape2D::Raycast: {
       const Vec2f right = InPlane(own.Right());
-      FieldStep::Gather(
-          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+      GatherHits(
+          nonAlloc,
           [&](std::span<RayHit2D> out) {
             return Physics2D::RaycastNonAlloc(p, right, out, size, mask);
           },
           [&] { return Physics2D::RaycastAll(p, right, size, mask); });
-      return FieldStep::JudgeResults(*this, raycastHitList, raycastHitListCount);
+      return;
     }
     case Shape2D::Box: {
       // A cast that does not move: every collider the box overlaps where it stands.
       const Vec2f fullSize = 2.0f * boxSize;
       const float angle = own.EulerAngles().z;
       const Vec2f still{0.0f, 0.0f};
-      FieldStep::Gather(
-          raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc,
+      GatherHits(
+          nonAlloc,
           [&](std::span<RayHit2D> out) {
             return Physics2D::BoxCastNonAlloc(p, fullSize, angle, still, out, 0.0f, mask);
           },
           [&] { return Physics2D::BoxCastAll(p, fullSize, angle, still, 0.0f, mask); });
-      return FieldStep::JudgeResults(*this, raycastHitList, raycastHitListCount);
+      return;
     }
     default:
       raycastHitListCount = 0;
       return;
   }
-}
-
-void Vrell2D::RigidbodieCollectionClean() {
-  FieldStep::Clean(*this);
-}
-
-bool Vrell2D::RigidbodieCollectionValidate(Rigidbody2D& rigid) const {
-  return !FieldStep::Judged(*this, Ref<Rigidbody2D>(rigid));
-}
-
-void Vrell2D::RigidbodieCollectionUpdate(Rigidbody2D& rigid) {
-  FieldStep::MarkJudged(*this, Ref<Rigidbody2D>(rigid));
 }
 
 }  // namespace Vrellmoor

@@ -5,9 +5,10 @@
 // optional counter-gravity, a line display and a notification for every body it acts on.
 //
 // The same design as `Vrell` (see vrell.hpp for the moments, the accessors and who rewrites
-// which setting); it shares the transform, event, drawing and memory records with it and has its
-// own force-position and filter records over 2D colliders. It is a separate class: its static
-// event `OnApplyVrellEvent` hears only 2D fields. The message it sends to each pushed body's
+// which setting), and the same core (FieldCore, field_core.hpp, over Gravity2D): it shares the
+// transform, event, drawing and memory records with it and has its own force-position and
+// filter records over 2D colliders. It is a separate class: its static event
+// `OnApplyVrellEvent` hears only 2D fields. The message it sends to each pushed body's
 // object has the same text as the 3D field's, "OnApplyVrell", with the 2D field as argument; a
 // receiver that takes a 3D field is skipped by the message layer.
 //
@@ -31,20 +32,12 @@
 // their x and y, and points it returns are (x, y, 0). Lengths in the laws are over all three
 // components, so an object's z takes part in them.
 
+#include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
-#include <string_view>
 #include <vector>
 
-#include "gravity/field_records.hpp"
-#include "gravity/field_step.hpp"
-#include "gravity/target_filter.hpp"
+#include "gravity/field_core.hpp"
 #include "platform/physics2d/physics2d_types.hpp"
-#include "platform/scene/component.hpp"
-#include "platform/scene/game_object.hpp"
-#include "platform/scene/ref_map.hpp"
-#include "platform/scene/static_event.hpp"
 
 namespace Vrellmoor {
 
@@ -59,7 +52,7 @@ using orbitkit::Transform;
 using orbitkit::Vec2f;
 using orbitkit::Vec3f;
 
-class Vrell2D final : public orbitkit::Behaviour {
+class Vrell2D final : public FieldCore<Gravity2D> {
  public:
   // The query that gathers targets; Sphere is a circle.
   enum class Shape2D : std::int32_t { Sphere = 0, Raycast = 1, Box = 2 };
@@ -73,109 +66,23 @@ class Vrell2D final : public orbitkit::Behaviour {
     Velocity = 4,
     AngularVelocity = 5
   };
-  using ForcePosition = Vrellmoor::ForcePosition;
-
-  using TransformProperties = Vrellmoor::TransformProperties;
-  using ForcePositionProperties = ForcePositionRecord<FieldTraits2D>;
-  using FilterProperties = TargetFilter<FieldTraits2D>;
-  using EventProperties = Vrellmoor::EventProperties;
-  using DrawGravityProperties = Vrellmoor::DrawGravityProperties;
-  using MemoryProperties = Vrellmoor::MemoryProperties;
-
-  // Raised after each body a 2D field pushed: (the field, the body, the collider it was found by).
-  using ApplyVrellEvent = void(Vrell2D& vrell, Rigidbody2D& rigid, Collider2D& coll);
-  // One handler list shared by every 2D field, separate from the 3D field's.
-  static inline orbitkit::StaticEvent<Vrell2D&, Rigidbody2D&, Collider2D&> OnApplyVrellEvent;
-  // The name of every line-display child object (the same text as the 3D field's).
-  static constexpr std::string_view VrelmoorLineName = "Vrelmoor_LineDisplay";
-  // The message sent to each pushed body's object, with the 2D field as its argument.
-  static constexpr std::string_view kApplyMessage = "OnApplyVrell";
 
   static void Describe(orbitkit::TypeBuilder<Vrell2D>& t);
 
-  // --- Settings -----------------------------------------------------------------------------
-  bool Enable() const { return enable; }
-  void Enable(bool value) { enable = value; }
+  // --- Settings of the 2D field only (the shared ones: FieldCore) ----------------------------
   Shape2D _shape2D() const { return shape2D; }
   void _shape2D(Shape2D value) { shape2D = value; }
   ForceType2D _forceType2D() const { return forceType2D; }
   void _forceType2D(ForceType2D value) { forceType2D = value; }
   ForceApplyMode2D _forceMode2D() const { return forceMode2D; }
   void _forceMode2D(ForceApplyMode2D value) { forceMode2D = value; }
-  bool CounterGravity() const { return counterGravity; }
-  void CounterGravity(bool value) { counterGravity = value; }
-  float CounterGravityMultiplier() const { return counterGravityMultiplier; }
-  void CounterGravityMultiplier(float value) { counterGravityMultiplier = value; }
-  bool LerpVelocity() const { return lerpVelocity; }
-  void LerpVelocity(bool value) { lerpVelocity = value; }
   bool _projectRight() const { return projectRight; }
   void _projectRight(bool value) { projectRight = value; }
-  // Circle radius; length of the ray.
-  float Size() const { return size; }
-  void Size(float value) { size = value; }
-  // Half extents of the box along the field's right and up axes.
-  Vec2f BoxSize() const { return boxSize; }
-  void BoxSize(Vec2f value) { boxSize = value; }
-  float ForcePower() const { return forcePower; }
-  void ForcePower(float value) { forcePower = value; }
-  float VelocityDamping() const { return velocityDamping; }
-  void VelocityDamping(float value) { velocityDamping = value; }
-  float AngularVelocityDamping() const { return angularVelocityDamping; }
-  void AngularVelocityDamping(float value) { angularVelocityDamping = value; }
-
-  TransformProperties& _transformProperties() { return transformProperties; }
-  const TransformProperties& _transformProperties() const { return transformProperties; }
-  void _transformProperties(TransformProperties value) { transformProperties = std::move(value); }
-  ForcePositionProperties& _forcePositionProperties() { return forcePositionProperties; }
-  const ForcePositionProperties& _forcePositionProperties() const {
-    return forcePositionProperties;
-  }
-  void _forcePositionProperties(ForcePositionProperties value) {
-    forcePositionProperties = std::move(value);
-  }
-  FilterProperties& _filterProperties() { return filterProperties; }
-  const FilterProperties& _filterProperties() const { return filterProperties; }
-  void _filterProperties(FilterProperties value) { filterProperties = std::move(value); }
-  EventProperties& _eventProperties() { return eventProperties; }
-  const EventProperties& _eventProperties() const { return eventProperties; }
-  void _eventProperties(EventProperties value) { eventProperties = value; }
-  DrawGravityProperties& _drawGravityProperties() { return drawGravityProperties; }
-  const DrawGravityProperties& _drawGravityProperties() const { return drawGravityProperties; }
-  void _drawGravityProperties(DrawGravityProperties value) { drawGravityProperties = value; }
-  MemoryProperties& _memoryProperties() { return memoryProperties; }
-  const MemoryProperties& _memoryProperties() const { return memoryProperties; }
-  void _memoryProperties(MemoryProperties value) { memoryProperties = value; }
-
-  // Read-outs: how many results the last circle query, and the last ray or box query, returned.
-  // Each keeps its value while the other kind of shape is in use.
-  std::int32_t ColliderListCount() const { return colliderListCount; }
-  std::int32_t RaycastHitListCount() const { return raycastHitListCount; }
-
-  // --- Run-time state (not stored) -------------------------------------------------------
-  bool isSelected = false;       // editor selection; nothing here sets it
-  Ref<GameObject> vrelmoorLine;  // the line-display child, while the display is on
-  // Results of the circle query: the buffer (buffer-filling form) or the last array an
-  // allocating query returned. Entries beyond the count are older results.
-  std::vector<Ref<Collider2D>> colliderList;
-  // Results of the ray and box queries, likewise.
-  std::vector<RayHit2D> raycastHitList;
-  // Bodies already judged in the current step (true), made by the first step: a hash map keyed
-  // by body identity (a flat one, for the per-hit lookups). Entries are never removed; the clean
-  // at the start of each step sets them back to false.
-  std::optional<orbitkit::RefMap<Rigidbody2D, bool>> rigidbodyCollection;
-  RgbaColor DebugGravityLineColorA;  // gizmo line colour
-  RgbaColor DebugGravityLineColorB;  // gizmo fill colour
 
   // --- The step (vrell2d.cpp) --------------------------------------------------------------
-  // One physics step: clean the marks, query the shape, then judge each result in order.
+  // One physics step: clean the marks, query the shape, then judge each result in order. The
+  // circle fills the collider list, the ray and the box the hit list.
   void CalculateAndEstimateForce();
-  // Sets back to false the mark of every body attached to a collider in either results array,
-  // over each array's whole length.
-  void RigidbodieCollectionClean();
-  // False when `rigid` was already judged in this step.
-  bool RigidbodieCollectionValidate(Rigidbody2D& rigid) const;
-  // Marks `rigid` as judged in this step.
-  void RigidbodieCollectionUpdate(Rigidbody2D& rigid);
 
   // --- Force origin and laws (vrell2d_forces.cpp) --------------------------------------------
   // Finds the origin for `rigid` (found through `coll`), applies the law of `forceType2D` and
@@ -208,24 +115,13 @@ class Vrell2D final : public orbitkit::Behaviour {
   // give the infinite point.
   static Vec3f FindClosestPoints(const Collider2D& point, const Ref<Collider2D>& closestCollider,
                                  bool findClosestPoint);
-  // `a` moved toward `b` by `x`; `a` itself when the two are within 1e-5 of each other (the 3D
-  // field's rule).
-  static Vec3f GetVectorHeightOffset(Vec3f a, Vec3f b, float x);
 
   // --- Line display (vrell2d_line.cpp) -------------------------------------------------------
   // Redraws the display in the field's plane: width, corner vertices, material, colour by the
   // sign of `forcePower`, and the spokes of the shape (the ray along the right axis).
   void DrawGravityForceLineRenderer();
-  // Sets the two gizmo colours by the sign of `forcePower`.
-  void SetupDebugColors();
-
-  void OnWake() override;
-  void OnFrame() override;
-  void OnLateFrame() override;
-  void OnPhysicsStep() override;
 
  private:
-  friend struct FieldStep;  // the step it shares with its twin
   friend constexpr auto EnumEntries(Shape2D) {
     return std::array{orbitkit::EnumEntry<Shape2D>{Shape2D::Sphere, "Sphere"},
                       orbitkit::EnumEntry<Shape2D>{Shape2D::Raycast, "Raycast"},
@@ -246,34 +142,11 @@ class Vrell2D final : public orbitkit::Behaviour {
   // The value both angular laws aim for: -(power + kw·w·dt).
   float AngularTarget(const Rigidbody2D& rigid) const;
   void AddCounterGravity(Rigidbody2D& rigid) const;
-  // Makes the buffers that wake made, or would have made (see OnWake).
-  void MakeMissingBuffers();
-  void KeepLineDisplay();
 
-  bool enable = true;
   Shape2D shape2D = Shape2D::Sphere;
   ForceType2D forceType2D = ForceType2D::ForceAtPosition;
   ForceApplyMode2D forceMode2D = ForceApplyMode2D::Force;
-  bool counterGravity = false;
-  float counterGravityMultiplier = 1.0f;
-  bool lerpVelocity = false;
   bool projectRight = false;
-  float size = 5.0f;
-  Vec2f boxSize{5.0f, 5.0f};
-  float forcePower = 10.0f;
-  float velocityDamping = 0.0f;
-  float angularVelocityDamping = 0.0f;
-  TransformProperties transformProperties;
-  ForcePositionProperties forcePositionProperties;
-  FilterProperties filterProperties;
-  EventProperties eventProperties;
-  DrawGravityProperties drawGravityProperties;
-  MemoryProperties memoryProperties;
-  std::int32_t colliderListCount = 0;
-  std::int32_t raycastHitListCount = 0;
-
-  ResultsState colliderListState_;
-  ResultsState raycastHitListState_;
 };
 
 }  // namespace Vrellmoor

@@ -6,11 +6,9 @@
 // The direction laws push along D = Rt·Pw (projectRight or a ray field) or D = Pw·(B − O) in the
 // plane, which is not normalised: the push grows with the distance from O.
 #include <cmath>
-#include <limits>
 
 #include <glm/geometric.hpp>
 
-#include "gravity/vrell.hpp"
 #include "gravity/vrell2d.hpp"
 #include "platform/physics2d/collider2d.hpp"
 #include "platform/physics2d/physics2d.hpp"
@@ -23,23 +21,8 @@ namespace Vrellmoor {
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-const Vec3f kInfinitePoint{kInf, kInf, kInf};
-// Below this length a direction counts as zero (the 32-bit float nearest 0.00001).
-constexpr float kZeroLength = 1e-5f;
-
-bool IsFinite(const Vec3f& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 float StepDelta() {
   return orbitkit::Time::Get().DeltaTime();
-}
-
-// The damping term kv·v. A damping of 0 (the default) subtracts nothing, so the velocity is
-// then not read: the step saves a call per body.
-Vec2f LinearDamping(float kv, const Rigidbody2D& rigid) {
-  return kv != 0.0f ? kv * rigid.Velocity() : Vec2f(0.0f);
 }
 
 }  // namespace
@@ -67,29 +50,8 @@ Vec3f Vrell2D::ForceOrigin(const Transform& trans, const Collider2D& coll,
 [[gnu::flatten]] void Vrell2D::ApplyForce(Rigidbody2D& rigid, Transform& trans, Collider2D& coll) {
   const Vec3f origin = ForceOrigin(trans, coll, forcePositionProperties.HeightOffset());
 
-  switch (forceType2D) {
-    case ForceType2D::ForceAtPosition:
-      ApplyVrellForceAtPosition(rigid, origin, trans);
-      break;
-    case ForceType2D::Force:
-      ApplyVrellForce(rigid, origin, trans);
-      break;
-    case ForceType2D::Torque:
-      ApplyVrellTorque(rigid, origin, trans);
-      break;
-    case ForceType2D::GravitationalAttraction:
-      ApplyVrellGravitationalAttraction(rigid, origin, trans);
-      break;
-    case ForceType2D::Velocity:
-      ApplyVrellVelocity(rigid, origin, trans);
-      break;
-    case ForceType2D::AngularVelocity:
-      ApplyVrellAngularVelocity(rigid, origin, trans);
-      break;
-    default:
-      return;  // an unknown law: no force and no counter-gravity
-  }
-  AddCounterGravity(rigid);
+  // An unknown law gives no force and no counter-gravity.
+  if (ApplyLaw(forceType2D, rigid, origin, trans)) AddCounterGravity(rigid);
 }
 
 Vec2f Vrell2D::Direction(const Rigidbody2D& rigid, Vec3f origin, const Transform& trans) const {
@@ -118,12 +80,12 @@ void Vrell2D::AddCounterGravity(Rigidbody2D& rigid) const {
 }
 
 void Vrell2D::ApplyVrellForceAtPosition(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
+  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
   rigid.AddForceAtPosition(force, {transPos.x, transPos.y}, forceMode2D);
 }
 
 void Vrell2D::ApplyVrellForce(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
+  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
   rigid.AddForce(force, forceMode2D);
 }
 
@@ -151,28 +113,20 @@ void Vrell2D::ApplyVrellGravitationalAttraction(Rigidbody2D& rigid, Vec3f transP
   // A body exactly at the origin gives 0/0; unlike the 3D law the test comes before the
   // damping, so such a body still gets the damping force.
   if (std::isnan(g.x) && std::isnan(g.y) && std::isnan(g.z)) g = Vec3f(0.0f);
-  const Vec2f damping = LinearDamping(velocityDamping, rigid);
+  const Vec2f damping = LinearDamping(rigid);
   rigid.AddForce({g.x - damping.x, g.y - damping.y}, forceMode2D);
 }
 
 void Vrell2D::ApplyVrellVelocity(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  Vec2f target = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
-  if (lerpVelocity) {
-    const float t = orbitkit::Clamp01(StepDelta());
-    const Vec2f current = rigid.Velocity();
-    target = current + (target - current) * t;
-  }
+  Vec2f target = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  if (lerpVelocity) target = TowardByStep(rigid.Velocity(), target);
   rigid.Velocity(target);
 }
 
 void Vrell2D::ApplyVrellAngularVelocity(Rigidbody2D& rigid, Vec3f /*transPos*/,
                                         Transform& /*trans*/) {
   float target = AngularTarget(rigid);
-  if (lerpVelocity) {
-    const float t = orbitkit::Clamp01(StepDelta());
-    const float current = rigid.AngularVelocity();
-    target = current + (target - current) * t;
-  }
+  if (lerpVelocity) target = TowardByStep(rigid.AngularVelocity(), target);
   rigid.AngularVelocity(target);
 }
 
@@ -181,15 +135,10 @@ void Vrell2D::ApplyVrellAngularVelocity(Rigidbody2D& rigid, Vec3f /*transPos*/,
 Vec3f Vrell2D::FindClosestPoints(const Collider2D& point,
                                  const std::vector<Ref<Collider2D>>& closestColliders,
                                  bool findClosestPoint) {
-  Vec3f best = kInfinitePoint;
-  for (const Ref<Collider2D>& entry : closestColliders) {
-    const Collider2D* c = entry.Get();
-    if (c == nullptr || !c->GetGameObject().ActiveSelf() || !c->Enabled()) continue;
-    const Vec3f candidate = FindClosestPoints(point, entry, findClosestPoint);
-    const Vec3f p = point.GetTransform().Position();
-    if (glm::length(p - best) > glm::length(p - candidate)) best = candidate;
-  }
-  return best;
+  return NearestOf(closestColliders, point.GetTransform().Position(),
+                   [&](const Ref<Collider2D>& entry) {
+                     return FindClosestPoints(point, entry, findClosestPoint);
+                   });
 }
 
 Vec3f Vrell2D::FindClosestPoints(const Collider2D& point, const Ref<Collider2D>& closestCollider,
@@ -198,15 +147,9 @@ Vec3f Vrell2D::FindClosestPoints(const Collider2D& point, const Ref<Collider2D>&
   const Collider2D* c = closestCollider.Get();
   if (c == nullptr) return p;
   const orbitkit::ColliderDistance2D separation = orbitkit::Physics2D::Distance(point, *c);
-  if (!separation.isValid) return kInfinitePoint;
+  if (!separation.isValid) return InfinitePoint();
   const Vec2f r = findClosestPoint ? separation.pointA : separation.pointB;
-  const Vec3f candidate{r.x, r.y, 0.0f};
-  if (glm::length(p - kInfinitePoint) > glm::length(p - candidate)) return candidate;
-  return kInfinitePoint;
-}
-
-Vec3f Vrell2D::GetVectorHeightOffset(Vec3f a, Vec3f b, float x) {
-  return Vrell::GetVectorHeightOffset(a, b, x);
+  return UnlessUnplaced(p, Vec3f{r.x, r.y, 0.0f});
 }
 
 }  // namespace Vrellmoor

@@ -5,14 +5,8 @@
 
 namespace Vrellmoor {
 
-void Vrell2D::KeepLineDisplay() {
-  Vrellmoor::KeepLineDisplay(*this, enable && drawGravityProperties.DrawGravityForce(),
-                             VrelmoorLineName, vrelmoorLine);
-}
-
 void Vrell2D::DrawGravityForceLineRenderer() {
-  orbitkit::LineRenderer* line =
-      RestyleLineDisplay(vrelmoorLine, drawGravityProperties, enable, forcePower);
+  orbitkit::LineRenderer* line = RestyledLine();
   if (line == nullptr) return;
   const FieldAxes a(GetTransform());
   const Vec3f& p = a.centre;
@@ -33,12 +27,6 @@ void Vrell2D::DrawGravityForceLineRenderer() {
     default:
       break;  // an unknown shape leaves the line as it was
   }
-}
-
-void Vrell2D::SetupDebugColors() {
-  const FieldColors colors = FieldColorsFor(enable, forcePower);
-  DebugGravityLineColorA = colors.gizmoA;
-  DebugGravityLineColorB = colors.gizmoB;
 }
 
 }  // namespace Vrellmoor

@@ -12,38 +12,37 @@ namespace Vrellmoor {
 
 using orbitkit::Quatf;
 
-Vec3f AlignKind3D::AlignOrigin(const Vrell& vrell, const Transform& own, const Rigidbody& rigid,
-                               Collider& coll, bool useHeightOffset) {
+using Rules3D = AlignRules<Gravity3D>;
+using Rules2D = AlignRules<Gravity2D>;
+
+Vec3f Rules3D::NamedAxis(AlignDirection direction, const Transform& body) {
+  switch (direction) {
+    case AlignDirection::Up:
+      return body.Up();
+    case AlignDirection::Down:
+      return -body.Up();
+    case AlignDirection::Left:
+      return -body.Right();
+    case AlignDirection::Right:
+      return body.Right();
+    case AlignDirection::Forward:
+      return body.Forward();
+    case AlignDirection::Backward:
+      return -body.Forward();
+  }
+  return Vec3f(0.0f);
+}
+
+Vec3f Rules3D::AlignOrigin(const Vrell& vrell, const Transform& own, const Rigidbody& rigid,
+                           Collider& coll, bool useHeightOffset) {
   const float h = useHeightOffset ? vrell._forcePositionProperties().HeightOffset() : 0.0f;
   return vrell.ForceOrigin(rigid, own, coll, h);
 }
 
-void AlignKind3D::Turn(const Vrell_AlignToForce& self, Rigidbody& rigid, Vec3f origin) {
+void Rules3D::Turn(const Vrell_AlignToForce& self, Rigidbody& rigid, Vec3f origin) {
   const Transform& body = rigid.GetTransform();
-  // The axis that is turned away from the origin: the opposite of the named one for Up, Right
-  // and Forward, the named one itself for Down, Left and Backward, so that in every case the
-  // named axis ends up pointing at the origin.
-  Vec3f a(0.0f);
-  switch (self._alignDirection()) {
-    case AlignDirection::Up:
-      a = -body.Up();
-      break;
-    case AlignDirection::Down:
-      a = body.Up();
-      break;
-    case AlignDirection::Left:
-      a = body.Right();
-      break;
-    case AlignDirection::Right:
-      a = -body.Right();
-      break;
-    case AlignDirection::Forward:
-      a = -body.Forward();
-      break;
-    case AlignDirection::Backward:
-      a = body.Forward();
-      break;
-  }
+  // The named axis is made to point at the origin by turning its opposite away from it.
+  const Vec3f a = -NamedAxis(self._alignDirection(), body);
   const Vec3f d = rigid.Position() - origin;
   // A zero axis or a body at the origin gives the identity turn (no torque but the damping).
   const Quatf turn = orbitkit::FromToRotation(a, d);
@@ -56,37 +55,40 @@ void AlignKind3D::Turn(const Vrell_AlignToForce& self, Rigidbody& rigid, Vec3f o
                   ForceApplyMode::Force);
 }
 
-Vec3f AlignKind2D::AlignOrigin(const Vrell2D& vrell, const Transform& own,
-                               const Rigidbody2D& /*rigid*/, Collider2D& coll,
-                               bool useHeightOffset) {
+Vec3f Rules2D::NamedAxis(AlignDirection direction, const Transform& body) {
+  Vec3f axis(0.0f);
+  switch (direction) {
+    case AlignDirection::Up:
+      axis = body.Up();
+      break;
+    case AlignDirection::Down:
+      axis = -body.Up();
+      break;
+    case AlignDirection::Left:
+      axis = -body.Right();
+      break;
+    case AlignDirection::Right:
+      axis = body.Right();
+      break;
+  }
+  return {axis.x, axis.y, 0.0f};
+}
+
+Vec3f Rules2D::AlignOrigin(const Vrell2D& vrell, const Transform& own, const Rigidbody2D& /*rigid*/,
+                           Collider2D& coll, bool useHeightOffset) {
   const float h = useHeightOffset ? vrell._forcePositionProperties().HeightOffset() : 0.0f;
   return vrell.ForceOrigin(own, coll, h);
 }
 
-float AlignKind2D::LookAtAngle(const Rigidbody2D& rigid, Vec3f axis, Vec3f target) {
+float Rules2D::LookAtAngle(const Rigidbody2D& rigid, Vec3f axis, Vec3f target) {
   const Vec3f p = rigid.GetTransform().Position();
   const float c = axis.x * (target.y - p.y) - axis.y * (target.x - p.x);
   return c >= 0.0f ? 1.0f : -1.0f;
 }
 
-void AlignKind2D::Turn(const Vrell_AlignToForce2D& self, Rigidbody2D& rigid, Vec3f origin) {
-  const Transform& body = rigid.GetTransform();
+void Rules2D::Turn(const Vrell_AlignToForce2D& self, Rigidbody2D& rigid, Vec3f origin) {
   // In 2D the axis is the named one itself; LookAtAngle turns it toward the origin.
-  Vec3f a(0.0f);
-  switch (self._alignDirection()) {
-    case AlignDirection::Up:
-      a = body.Up();
-      break;
-    case AlignDirection::Down:
-      a = -body.Up();
-      break;
-    case AlignDirection::Left:
-      a = -body.Right();
-      break;
-    case AlignDirection::Right:
-      a = body.Right();
-      break;
-  }
+  const Vec3f a = NamedAxis(self._alignDirection(), rigid.GetTransform());
   const float s = Vrell_AlignToForce2D::LookAtAngle(rigid, a, origin);
   // Unlike the 3D turn, the damping term is scaled by the step's delta.
   const float dt = orbitkit::Time::Get().DeltaTime();

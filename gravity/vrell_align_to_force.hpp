@@ -20,8 +20,9 @@
 // `filterProperties` is optional, as on the no-gravity companion: present once loaded from a
 // scene, missing (and nothing turned) when the companion was added at run time.
 //
-// Written once over the field's kind (companion_kind.hpp); the kind adds the direction
-// enumeration, the default damping, the origin rule and the turn. `Vrell_AlignToForce` serves
+// Written once over the dimension (gravity_dims.hpp); AlignRules<D>, below, adds what only this
+// companion's twins differ in: the direction enumeration, the default damping, the origin rule
+// and the turn. `Vrell_AlignToForce` serves
 // the 3D field. `Vrell_AlignToForce2D` serves the 2D field, with its own event, four directions
 // (Up, Down, Left, Right: the named axis itself), no maximum angular velocity, a default damping
 // of 0.1, and a steering torque of fixed size whose sign `LookAtAngle` gives:
@@ -35,7 +36,9 @@
 #include <optional>
 #include <string>
 
-#include "gravity/companion_kind.hpp"
+#include "gravity/gravity_dims.hpp"
+#include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/static_event.hpp"
@@ -43,11 +46,15 @@
 
 namespace Vrellmoor {
 
-template <class Kind>
+template <class D>
 class AlignToForceCompanion;
 
-// The 3D side of the align-to-force companion.
-struct AlignKind3D : CompanionKind3D {
+// Where the twins of the align-to-force companion differ, one specialisation per dimension.
+template <class D>
+struct AlignRules;
+
+template <>
+struct AlignRules<Gravity3D> {
   // The body axis turned to point at the force origin.
   enum class AlignDirection : std::int32_t {
     Up = 0,
@@ -69,6 +76,8 @@ struct AlignKind3D : CompanionKind3D {
   static constexpr bool kHasMaxAngularVelocity = true;
   static constexpr float kAngularVelocityDamping = 1.0f;
 
+  // The named axis of `body` in world space.
+  static orbitkit::Vec3f NamedAxis(AlignDirection direction, const orbitkit::Transform& body);
   // The force origin: the field's rule at the companion's transform `own`, with the field's
   // height offset only when `useHeightOffset`.
   static orbitkit::Vec3f AlignOrigin(const Vrell& vrell, const orbitkit::Transform& own,
@@ -77,12 +86,12 @@ struct AlignKind3D : CompanionKind3D {
   // Sets the body's maximum angular velocity and adds, in force mode, the torque that turns the
   // named axis toward `origin`: the turn's Euler angles in degrees (each within ±180) in world
   // space times `rotateSpeed`, minus `angularVelocityDamping` times the angular velocity.
-  static void Turn(const AlignToForceCompanion<AlignKind3D>& self, orbitkit::Rigidbody& rigid,
+  static void Turn(const AlignToForceCompanion<Gravity3D>& self, orbitkit::Rigidbody& rigid,
                    orbitkit::Vec3f origin);
 };
 
-// The 2D side of the align-to-force companion.
-struct AlignKind2D : CompanionKind2D {
+template <>
+struct AlignRules<Gravity2D> {
   // The body axis turned to point at the force origin.
   enum class AlignDirection : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
   friend constexpr auto EnumEntries(AlignDirection) {
@@ -94,6 +103,8 @@ struct AlignKind2D : CompanionKind2D {
   static constexpr bool kHasMaxAngularVelocity = false;
   static constexpr float kAngularVelocityDamping = 0.1f;
 
+  // The named axis of `body` in the plane: its x and y, z 0.
+  static orbitkit::Vec3f NamedAxis(AlignDirection direction, const orbitkit::Transform& body);
   // The force origin: the 2D field's rule at the companion's transform `own`, with the field's
   // height offset only when `useHeightOffset`.
   static orbitkit::Vec3f AlignOrigin(const Vrell2D& vrell, const orbitkit::Transform& own,
@@ -105,24 +116,25 @@ struct AlignKind2D : CompanionKind2D {
   static float LookAtAngle(const orbitkit::Rigidbody2D& rigid, orbitkit::Vec3f axis,
                            orbitkit::Vec3f target);
   // Adds, in force mode, the steering torque toward `origin` (see the header comment).
-  static void Turn(const AlignToForceCompanion<AlignKind2D>& self, orbitkit::Rigidbody2D& rigid,
+  static void Turn(const AlignToForceCompanion<Gravity2D>& self, orbitkit::Rigidbody2D& rigid,
                    orbitkit::Vec3f origin);
 };
 
-// A kind whose turn is a steering sign (the 2D one), which the companion then offers as
+// A dimension whose turn is a steering sign (the 2D one), which the companion then offers as
 // LookAtAngle.
-template <class Kind>
-concept SteersBySign = requires(const typename Kind::BodyType& body, orbitkit::Vec3f v) {
-  { Kind::LookAtAngle(body, v, v) } -> std::same_as<float>;
+template <class D>
+concept SteersBySign = requires(const typename D::Body& body, orbitkit::Vec3f v) {
+  { AlignRules<D>::LookAtAngle(body, v, v) } -> std::same_as<float>;
 };
 
-template <class Kind>
+template <class D>
 class AlignToForceCompanion final : public orbitkit::Behaviour {
  public:
-  using FieldType = typename Kind::FieldType;
-  using BodyType = typename Kind::BodyType;
-  using ColliderType = typename Kind::ColliderType;
-  using AlignDirection = typename Kind::AlignDirection;
+  using Rules = AlignRules<D>;
+  using FieldType = typename D::Field;
+  using BodyType = typename D::Body;
+  using ColliderType = typename D::Collider;
+  using AlignDirection = typename Rules::AlignDirection;
   using FilterProperties = typename FieldType::FilterProperties;
 
   // Raised after each turned body: (the field, the body, the collider the field found it by,
@@ -134,12 +146,12 @@ class AlignToForceCompanion final : public orbitkit::Behaviour {
       OnApplyAlignToForceEvent;
 
   static void Describe(orbitkit::TypeBuilder<AlignToForceCompanion>& t) {
-    t.Name("Vrellmoor.Vrell_AlignToForce" + std::string(Kind::kSuffix));
+    t.Name("Vrellmoor.Vrell_AlignToForce" + std::string(D::kSuffix));
     t.template Requires<FieldType>();
     t.Field("enable", &AlignToForceCompanion::enable);
     t.Field("alignDirection", &AlignToForceCompanion::alignDirection);
     t.Field("rotateSpeed", &AlignToForceCompanion::rotateSpeed);
-    if constexpr (Kind::kHasMaxAngularVelocity)
+    if constexpr (Rules::kHasMaxAngularVelocity)
       t.Field("maxAngularVelocity", &AlignToForceCompanion::maxAngularVelocity);
     t.Field("angularVelocityDamping", &AlignToForceCompanion::angularVelocityDamping);
     t.Field("useClosestColliderHeightOffset",
@@ -156,10 +168,10 @@ class AlignToForceCompanion final : public orbitkit::Behaviour {
   float RotateSpeed() const { return rotateSpeed; }
   void RotateSpeed(float value) { rotateSpeed = value; }
   // Rad/s, written into each turned body.
-  float MaxAngularVelocity() const requires(Kind::kHasMaxAngularVelocity) {
+  float MaxAngularVelocity() const requires(Rules::kHasMaxAngularVelocity) {
     return maxAngularVelocity;
   }
-  void MaxAngularVelocity(float value) requires(Kind::kHasMaxAngularVelocity) {
+  void MaxAngularVelocity(float value) requires(Rules::kHasMaxAngularVelocity) {
     maxAngularVelocity = value;
   }
   // Factor of the body's angular velocity taken off the torque.
@@ -184,8 +196,8 @@ class AlignToForceCompanion final : public orbitkit::Behaviour {
   // 2D: the steering sign, +1 or -1, that turns `alignDirection` (a body axis in world space)
   // toward `target`; +1 also when it already faces it or faces straight away.
   static float LookAtAngle(const BodyType& rigid2D, orbitkit::Vec3f alignDirection,
-                           orbitkit::Vec3f target) requires SteersBySign<Kind> {
-    return Kind::LookAtAngle(rigid2D, alignDirection, target);
+                           orbitkit::Vec3f target) requires SteersBySign<D> {
+    return Rules::LookAtAngle(rigid2D, alignDirection, target);
   }
 
   void OnWake() override {
@@ -206,8 +218,8 @@ class AlignToForceCompanion final : public orbitkit::Behaviour {
   void ApplyAlignment(FieldType& field, BodyType& rigid, ColliderType& coll) {
     if (!filterProperties || !enable || !filterProperties->ValidateFilters(rigid, coll)) return;
     const orbitkit::Vec3f origin =
-        Kind::AlignOrigin(field, GetTransform(), rigid, coll, useClosestColliderHeightOffset);
-    Kind::Turn(*this, rigid, origin);
+        Rules::AlignOrigin(field, GetTransform(), rigid, coll, useClosestColliderHeightOffset);
+    Rules::Turn(*this, rigid, origin);
     if (!OnApplyAlignToForceEvent.Empty())
       OnApplyAlignToForceEvent.Raise(field, rigid, coll, origin);
   }
@@ -216,13 +228,13 @@ class AlignToForceCompanion final : public orbitkit::Behaviour {
   AlignDirection alignDirection = AlignDirection::Down;
   float rotateSpeed = 1.0f;
   float maxAngularVelocity = 7.0f;  // stored and used only where the kind has it
-  float angularVelocityDamping = Kind::kAngularVelocityDamping;
+  float angularVelocityDamping = Rules::kAngularVelocityDamping;
   bool useClosestColliderHeightOffset = false;
   std::optional<FilterProperties> filterProperties;
   orbitkit::Ref<FieldType> vrell;  // the field on the same object, from wake on
 };
 
-using Vrell_AlignToForce = AlignToForceCompanion<AlignKind3D>;
-using Vrell_AlignToForce2D = AlignToForceCompanion<AlignKind2D>;
+using Vrell_AlignToForce = AlignToForceCompanion<Gravity3D>;
+using Vrell_AlignToForce2D = AlignToForceCompanion<Gravity2D>;
 
 }  // namespace Vrellmoor

@@ -12,13 +12,15 @@
 // disabled, it leaves the field as last written. Whether triggers interrupt the ray is the
 // physics world's global setting.
 //
-// Written once over the field's kind (companion_kind.hpp): `Vrell_EnableTrigger` drives a 3D
+// Written once over the dimension (gravity_dims.hpp): `Vrell_EnableTrigger` drives a 3D
 // field; `Vrell_EnableTrigger2D` drives a 2D field, with its ray along the object's right axis in
 // the plane and the plane distance from the object to the hit point as the hit's distance.
 
 #include <string>
 
-#include "gravity/companion_kind.hpp"
+#include "gravity/gravity_dims.hpp"
+#include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/log.hpp"
@@ -26,13 +28,13 @@
 
 namespace Vrellmoor {
 
-template <class Kind>
+template <class D>
 class EnableTriggerCompanion final : public orbitkit::Behaviour {
  public:
-  using FieldType = typename Kind::FieldType;
+  using FieldType = typename D::Field;
 
   static void Describe(orbitkit::TypeBuilder<EnableTriggerCompanion>& t) {
-    t.Name("Vrellmoor.Vrell_EnableTrigger" + std::string(Kind::kSuffix));
+    t.Name("Vrellmoor.Vrell_EnableTrigger" + std::string(D::kSuffix));
     t.Field("vrell", &EnableTriggerCompanion::vrell);
     t.Field("tripValue", &EnableTriggerCompanion::tripValue);
     t.Field("maxTripDistance", &EnableTriggerCompanion::maxTripDistance);
@@ -58,7 +60,7 @@ class EnableTriggerCompanion final : public orbitkit::Behaviour {
   void OnFrame() override {
     FieldType* field = Field();
     if (field == nullptr) return;
-    const auto reach = Kind::CastRay(GetTransform(), maxTripDistance, layerMask);
+    const auto reach = D::CastRay(GetTransform(), maxTripDistance, layerMask);
     const bool tripped = reach.hit && reach.distance <= maxTripDistance;
     field->Enable(tripped ? tripValue : !tripValue);
   }
@@ -83,7 +85,7 @@ class EnableTriggerCompanion final : public orbitkit::Behaviour {
   bool reportedMissingField_ = false;
 };
 
-using Vrell_EnableTrigger = EnableTriggerCompanion<CompanionKind3D>;
-using Vrell_EnableTrigger2D = EnableTriggerCompanion<CompanionKind2D>;
+using Vrell_EnableTrigger = EnableTriggerCompanion<Gravity3D>;
+using Vrell_EnableTrigger2D = EnableTriggerCompanion<Gravity2D>;
 
 }  // namespace Vrellmoor

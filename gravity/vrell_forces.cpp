@@ -5,7 +5,6 @@
 // axes. The direction laws push along D = Fw·P (projectForward or a ray field) or
 // D = P·(body position − O), which is not normalised: the push grows with the distance from O.
 #include <cmath>
-#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -13,27 +12,13 @@
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/physics.hpp"
 #include "platform/physics3d/rigidbody.hpp"
-#include "platform/scene/time.hpp"
 #include "platform/scene/transform.hpp"
 
 namespace Vrellmoor {
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-const Vec3f kInfinitePoint{kInf, kInf, kInf};
-// Below this length a direction counts as zero (the 32-bit float nearest 0.00001).
-constexpr float kZeroLength = 1e-5f;
-
-bool IsFinite(const Vec3f& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// The damping terms kv·v and kw·w. A damping of 0 (the default) subtracts nothing, so the
-// velocity is then not read: the step saves a call per body.
-Vec3f LinearDamping(float kv, const Rigidbody& rigid) {
-  return kv != 0.0f ? kv * rigid.Velocity() : Vec3f(0.0f);
-}
+// The damping term kw·w, not read for a damping of 0 (as FieldCore::LinearDamping).
 Vec3f AngularDamping(float kw, const Rigidbody& rigid) {
   return kw != 0.0f ? kw * rigid.AngularVelocity() : Vec3f(0.0f);
 }
@@ -71,32 +56,8 @@ Vec3f Vrell::ClosestColliderOrigin(const Rigidbody& rigid, const Transform& tran
 [[gnu::flatten]] void Vrell::ApplyForce(Rigidbody& rigid, Transform& trans, Collider& coll) {
   const Vec3f origin = ForceOrigin(rigid, trans, coll, forcePositionProperties.HeightOffset());
 
-  switch (forceType) {
-    case ForceType::ForceAtPosition:
-      ApplyVrellForceAtPosition(rigid, origin, trans);
-      break;
-    case ForceType::Force:
-      ApplyVrellForce(rigid, origin, trans);
-      break;
-    case ForceType::Torque:
-      ApplyVrellTorque(rigid, origin, trans);
-      break;
-    case ForceType::ExplosionForce:
-      ApplyVrellExplosionForce(rigid, origin, trans);
-      break;
-    case ForceType::GravitationalAttraction:
-      ApplyVrellGravitationalAttraction(rigid, origin, trans);
-      break;
-    case ForceType::Velocity:
-      ApplyVrellVelocity(rigid, origin, trans);
-      break;
-    case ForceType::AngularVelocity:
-      ApplyVrellAngularVelocity(rigid, origin, trans);
-      break;
-    default:
-      return;  // an unknown law: no force and no counter-gravity
-  }
-  AddCounterGravity(rigid);
+  // An unknown law gives no force and no counter-gravity.
+  if (ApplyLaw(forceType, rigid, origin, trans)) AddCounterGravity(rigid);
 }
 
 Vec3f Vrell::Direction(const Rigidbody& rigid, Vec3f origin, const Transform& trans) const {
@@ -111,12 +72,12 @@ void Vrell::AddCounterGravity(Rigidbody& rigid) const {
 }
 
 void Vrell::ApplyVrellForceAtPosition(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
+  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
   rigid.AddForceAtPosition(force, transPos, forceMode);
 }
 
 void Vrell::ApplyVrellForce(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
+  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
   rigid.AddForce(force, forceMode);
 }
 
@@ -145,60 +106,38 @@ void Vrell::ApplyVrellGravitationalAttraction(Rigidbody& rigid, Vec3f transPos, 
     const Vec3f d2 = rigid.Position() - transPos;
     g = n * m * forcePower / glm::dot(d2, d2);
   }
-  g = g - LinearDamping(velocityDamping, rigid);
+  g = g - LinearDamping(rigid);
   // A body exactly at the origin gives 0/0: no force at all, the damping term included.
   if (std::isnan(g.x) && std::isnan(g.y) && std::isnan(g.z)) g = Vec3f(0.0f);
   rigid.AddForce(g, forceMode);
 }
 
 void Vrell::ApplyVrellVelocity(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  Vec3f target = Direction(rigid, transPos, trans) - LinearDamping(velocityDamping, rigid);
-  if (lerpVelocity) {
-    const float t = orbitkit::Clamp01(orbitkit::Time::Get().DeltaTime());
-    const Vec3f current = rigid.Velocity();
-    target = current + (target - current) * t;
-  }
+  Vec3f target = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  if (lerpVelocity) target = TowardByStep(rigid.Velocity(), target);
   rigid.Velocity(target);
 }
 
 void Vrell::ApplyVrellAngularVelocity(Rigidbody& rigid, Vec3f /*transPos*/, Transform& trans) {
   Vec3f target = trans.Right() * forcePower - AngularDamping(angularVelocityDamping, rigid);
   rigid.MaxAngularVelocity(forceTypeProperties.TorqueMaxAngularVelocity());
-  if (lerpVelocity) {
-    const float t = orbitkit::Clamp01(orbitkit::Time::Get().DeltaTime());
-    const Vec3f current = rigid.AngularVelocity();
-    target = current + (target - current) * t;
-  }
+  if (lerpVelocity) target = TowardByStep(rigid.AngularVelocity(), target);
   rigid.AngularVelocity(target);
 }
 
 // ---------------------------------------------------------------------------------------------
 
 Vec3f Vrell::FindClosestPoints(Vec3f point, const std::vector<Ref<Collider>>& closestColliders) {
-  Vec3f best = kInfinitePoint;
-  for (const Ref<Collider>& entry : closestColliders) {
-    const Collider* c = entry.Get();
-    if (c == nullptr || !c->GetGameObject().ActiveSelf() || !c->Enabled()) continue;
-    const Vec3f candidate = FindClosestPoints(point, entry);
-    if (glm::length(point - best) > glm::length(point - candidate)) best = candidate;
-  }
-  return best;
+  return NearestOf(closestColliders, point,
+                   [&](const Ref<Collider>& entry) { return FindClosestPoints(point, entry); });
 }
 
 Vec3f Vrell::FindClosestPoints(Vec3f point, const Ref<Collider>& closestCollider) {
   const Collider* c = closestCollider.Get();
   if (c == nullptr) return point;
   const Transform& t = c->GetTransform();
-  const Vec3f candidate = orbitkit::Physics::ClosestPoint(point, *c, t.Position(), t.Rotation());
-  if (glm::length(point - kInfinitePoint) > glm::length(point - candidate)) return candidate;
-  return kInfinitePoint;
-}
-
-Vec3f Vrell::GetVectorHeightOffset(Vec3f a, Vec3f b, float x) {
-  const Vec3f d = b - a;
-  const float length = glm::length(d);
-  if (length > kZeroLength) return a + (d / length) * x;
-  return a;
+  return UnlessUnplaced(point,
+                        orbitkit::Physics::ClosestPoint(point, *c, t.Position(), t.Rotation()));
 }
 
 }  // namespace Vrellmoor

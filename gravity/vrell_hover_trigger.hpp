@@ -14,14 +14,16 @@
 // power infinite: the field then gets 0, and the log says so once. No state is kept between
 // frames; disabled, the companion leaves the field as last written.
 //
-// Written once over the field's kind (companion_kind.hpp): `Vrell_HoverTrigger` drives a 3D
+// Written once over the dimension (gravity_dims.hpp): `Vrell_HoverTrigger` drives a 3D
 // field; `Vrell_HoverTrigger2D` drives a 2D field, with its ray along the object's right axis in
 // the plane, d the plane distance from the object to the hit point, and every hit counting (also
 // one at exactly `maxDistance`).
 
 #include <string>
 
-#include "gravity/companion_kind.hpp"
+#include "gravity/gravity_dims.hpp"
+#include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/log.hpp"
@@ -29,13 +31,13 @@
 
 namespace Vrellmoor {
 
-template <class Kind>
+template <class D>
 class HoverTriggerCompanion final : public orbitkit::Behaviour {
  public:
-  using FieldType = typename Kind::FieldType;
+  using FieldType = typename D::Field;
 
   static void Describe(orbitkit::TypeBuilder<HoverTriggerCompanion>& t) {
-    t.Name("Vrellmoor.Vrell_HoverTrigger" + std::string(Kind::kSuffix));
+    t.Name("Vrellmoor.Vrell_HoverTrigger" + std::string(D::kSuffix));
     t.Field("vrell", &HoverTriggerCompanion::vrell);
     t.Field("forcePower", &HoverTriggerCompanion::forcePower);
     t.Field("hoverDistance", &HoverTriggerCompanion::hoverDistance);
@@ -64,9 +66,9 @@ class HoverTriggerCompanion final : public orbitkit::Behaviour {
       Report(reportedMissingField_, "has no gravity field to drive");
       return;
     }
-    const auto reach = Kind::CastRay(GetTransform(), maxDistance, layerMask);
+    const auto reach = D::CastRay(GetTransform(), maxDistance, layerMask);
     const bool counts =
-        reach.hit && (Kind::kHoverCountsHitAtFullLength || reach.distance < maxDistance);
+        reach.hit && (D::kHoverCountsHitAtFullLength || reach.distance < maxDistance);
     float power = 0.0f;
     if (counts && hoverDistance == 0.0f)
       Report(reportedNoHoverDistance_, "has a hover distance of 0: the field gets no power");
@@ -92,7 +94,7 @@ class HoverTriggerCompanion final : public orbitkit::Behaviour {
   bool reportedNoHoverDistance_ = false;
 };
 
-using Vrell_HoverTrigger = HoverTriggerCompanion<CompanionKind3D>;
-using Vrell_HoverTrigger2D = HoverTriggerCompanion<CompanionKind2D>;
+using Vrell_HoverTrigger = HoverTriggerCompanion<Gravity3D>;
+using Vrell_HoverTrigger2D = HoverTriggerCompanion<Gravity2D>;
 
 }  // namespace Vrellmoor

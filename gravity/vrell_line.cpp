@@ -7,14 +7,8 @@
 
 namespace Vrellmoor {
 
-void Vrell::KeepLineDisplay() {
-  Vrellmoor::KeepLineDisplay(*this, enable && drawGravityProperties.DrawGravityForce(),
-                             VrelmoorLineName, vrelmoorLine);
-}
-
 void Vrell::DrawGravityForceLineRenderer() {
-  orbitkit::LineRenderer* line =
-      RestyleLineDisplay(vrelmoorLine, drawGravityProperties, enable, forcePower);
+  orbitkit::LineRenderer* line = RestyledLine();
   if (line == nullptr) return;
   const FieldAxes a(GetTransform());
   const Vec3f& p = a.centre;
@@ -48,12 +42,6 @@ void Vrell::DrawGravityForceLineRenderer() {
     default:
       break;  // an unknown shape leaves the line as it was
   }
-}
-
-void Vrell::SetupDebugColors() {
-  const FieldColors colors = FieldColorsFor(enable, forcePower);
-  DebugGravityLineColorA = colors.gizmoA;
-  DebugGravityLineColorB = colors.gizmoB;
 }
 
 }  // namespace Vrellmoor

@@ -17,14 +17,16 @@
 // record's defaults when the scene stores none); one added at run time has none, and ignores
 // every push until it is given one.
 //
-// Written once over the field's kind (companion_kind.hpp): `Vrell_NoGravity` serves the 3D field
+// Written once over the dimension (gravity_dims.hpp): `Vrell_NoGravity` serves the 3D field
 // and switches a body's use of gravity; `Vrell_NoGravity2D` serves the 2D field and sets a 2D
 // body's gravity scale to 0, and back to 1 (whatever scale it had before its first push).
 
 #include <optional>
 #include <string>
 
-#include "gravity/companion_kind.hpp"
+#include "gravity/gravity_dims.hpp"
+#include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 #include "gravity/vrell_collection.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/game_object.hpp"
@@ -33,26 +35,26 @@
 
 namespace Vrellmoor {
 
-template <class Kind>
+template <class D>
 class NoGravityCompanion final : public orbitkit::Behaviour {
  public:
-  using FieldType = typename Kind::FieldType;
-  using BodyType = typename Kind::BodyType;
-  using ColliderType = typename Kind::ColliderType;
+  using FieldType = typename D::Field;
+  using BodyType = typename D::Body;
+  using ColliderType = typename D::Collider;
   using FilterProperties = typename FieldType::FilterProperties;
 
   // The bodies this companion took gravity from.
   class OnGravity_VrellCollection final : public VrellCollectionOf<BodyType> {
    public:
     using EffectedObject = typename VrellCollectionOf<BodyType>::EffectedObject;
-    void UpdateEffectedObject(BodyType& rigid) override { Kind::TakeGravity(rigid); }
+    void UpdateEffectedObject(BodyType& rigid) override { D::TakeGravity(rigid); }
     void ResetEffectedObject(EffectedObject& effectedObject) override {
-      if (BodyType* body = effectedObject._rigidbody().Get()) Kind::GiveGravity(*body);
+      if (BodyType* body = effectedObject._rigidbody().Get()) D::GiveGravity(*body);
     }
   };
 
   static void Describe(orbitkit::TypeBuilder<NoGravityCompanion>& t) {
-    t.Name("Vrellmoor.Vrell_NoGravity" + std::string(Kind::kSuffix));
+    t.Name("Vrellmoor.Vrell_NoGravity" + std::string(D::kSuffix));
     t.template Requires<FieldType>();
     t.Field("enable", &NoGravityCompanion::enable);
     t.Field("timeEffected", &NoGravityCompanion::timeEffected);
@@ -100,7 +102,7 @@ class NoGravityCompanion final : public orbitkit::Behaviour {
   orbitkit::Ref<FieldType> vrell;  // the field on the same object, from wake on
 };
 
-using Vrell_NoGravity = NoGravityCompanion<CompanionKind3D>;
-using Vrell_NoGravity2D = NoGravityCompanion<CompanionKind2D>;
+using Vrell_NoGravity = NoGravityCompanion<Gravity3D>;
+using Vrell_NoGravity2D = NoGravityCompanion<Gravity2D>;
 
 }  // namespace Vrellmoor

@@ -14,14 +14,16 @@
 // flags start false (shrinking) and keep their values while the pulse is held.
 // The field picks the new values up at its next physics step. Constant work, no allocation.
 //
-// Written once over the field's kind (companion_kind.hpp): `Vrell_Pulse` serves the 3D field
+// Written once over the dimension (gravity_dims.hpp): `Vrell_Pulse` serves the 3D field
 // (three box axes); `Vrell_Pulse2D` serves the 2D field (two box axes, its box shape being
 // `Shape2D::Box`).
 
 #include <array>
 #include <string>
 
-#include "gravity/companion_kind.hpp"
+#include "gravity/gravity_dims.hpp"
+#include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/time.hpp"
@@ -30,10 +32,10 @@
 namespace Vrellmoor {
 
 // The pulse settings: the turning points of `size` and of each axis of `boxSize`, and the rate.
-template <class Kind>
+template <class D>
 class PulseRecord {
  public:
-  using BoxSize = typename Kind::BoxSize;
+  using BoxSize = typename D::Vec;
 
   // The pulse runs only while true.
   bool Pulse() const { return pulse; }
@@ -51,7 +53,7 @@ class PulseRecord {
   void MaxBoxSize(BoxSize value) { maxBoxSize = value; }
 
   static void Describe(orbitkit::TypeBuilder<PulseRecord>& t) {
-    t.Name("Vrellmoor.Vrell_Pulse" + std::string(Kind::kSuffix) + ".PulseProperties");
+    t.Name("Vrellmoor.Vrell_Pulse" + std::string(D::kSuffix) + ".PulseProperties");
     t.Field("pulse", &PulseRecord::pulse);
     t.Field("speed", &PulseRecord::speed);
     t.Field("minSize", &PulseRecord::minSize);
@@ -69,15 +71,15 @@ class PulseRecord {
   BoxSize maxBoxSize{5.0f};
 };
 
-template <class Kind>
+template <class D>
 class PulseCompanion final : public orbitkit::Behaviour {
  public:
-  using FieldType = typename Kind::FieldType;
-  using PulseProperties = PulseRecord<Kind>;
-  static constexpr int kBoxAxes = Kind::kBoxAxes;
+  using FieldType = typename D::Field;
+  using PulseProperties = PulseRecord<D>;
+  static constexpr int kBoxAxes = D::kAxes;
 
   static void Describe(orbitkit::TypeBuilder<PulseCompanion>& t) {
-    t.Name("Vrellmoor.Vrell_Pulse" + std::string(Kind::kSuffix));
+    t.Name("Vrellmoor.Vrell_Pulse" + std::string(D::kSuffix));
     t.template Requires<FieldType>();
     t.Field("pulseProperties", &PulseCompanion::pulseProperties);
   }
@@ -105,7 +107,7 @@ class PulseCompanion final : public orbitkit::Behaviour {
  private:
   void CalculatePulse() {
     if (!pulseProperties.Pulse()) return;
-    if (Kind::IsBox(*vrell))
+    if (D::IsBox(*vrell))
       CalculatePulseByBoxSize();
     else
       CalculatePulseBySize();
@@ -145,7 +147,7 @@ class PulseCompanion final : public orbitkit::Behaviour {
   std::array<bool, kBoxAxes> pulse_PositiveBox{};  // x, y (and z)
 };
 
-using Vrell_Pulse = PulseCompanion<CompanionKind3D>;
-using Vrell_Pulse2D = PulseCompanion<CompanionKind2D>;
+using Vrell_Pulse = PulseCompanion<Gravity3D>;
+using Vrell_Pulse2D = PulseCompanion<Gravity2D>;
 
 }  // namespace Vrellmoor

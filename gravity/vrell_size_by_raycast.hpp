@@ -13,29 +13,31 @@
 // stop it is the physics world's global setting. Disabled, the companion leaves the field as last
 // written. The field applies the new values from its next physics step.
 //
-// Written once over the field's kind (companion_kind.hpp): `Vrell_SizeByRaycast` serves the 3D
+// Written once over the dimension (gravity_dims.hpp): `Vrell_SizeByRaycast` serves the 3D
 // field; `Vrell_SizeByRaycast2D` serves the 2D field: its ray runs along the object's right axis
 // in the plane, the distance is the plane distance from the object to the hit point, the hit
 // point is 2D, and its box has two axes, so there is no `dontSizeBoxSizeZ`.
 
 #include <string>
 
-#include "gravity/companion_kind.hpp"
+#include "gravity/gravity_dims.hpp"
+#include "gravity/vrell.hpp"
+#include "gravity/vrell2d.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/type_info.hpp"
 
 namespace Vrellmoor {
 
-template <class Kind>
+template <class D>
 class SizeByRaycastCompanion final : public orbitkit::Behaviour {
  public:
-  using FieldType = typename Kind::FieldType;
-  using Point = typename Kind::Point;
-  static constexpr int kBoxAxes = Kind::kBoxAxes;
+  using FieldType = typename D::Field;
+  using Point = typename D::Vec;
+  static constexpr int kBoxAxes = D::kAxes;
 
   static void Describe(orbitkit::TypeBuilder<SizeByRaycastCompanion>& t) {
-    t.Name("Vrellmoor.Vrell_SizeByRaycast" + std::string(Kind::kSuffix));
+    t.Name("Vrellmoor.Vrell_SizeByRaycast" + std::string(D::kSuffix));
     t.template Requires<FieldType>();
     t.Field("offsetRaycast", &SizeByRaycastCompanion::offsetRaycast);
     t.Field("maxVrellSize", &SizeByRaycastCompanion::maxVrellSize);
@@ -73,7 +75,7 @@ class SizeByRaycastCompanion final : public orbitkit::Behaviour {
 
   void OnFrame() override {
     if (vrell == nullptr) return;
-    const RayReach<Point> reach = Kind::CastRay(GetTransform(), maxVrellSize, layerMask);
+    const RayReach<Point> reach = D::CastRay(GetTransform(), maxVrellSize, layerMask);
     const float d = reach.hit ? reach.distance : 0.0f;
     float size = 0.0f;
     if (d == 0.0f) {
@@ -83,7 +85,7 @@ class SizeByRaycastCompanion final : public orbitkit::Behaviour {
       size = d + offsetRaycast;
       hitPoint = reach.point;
     }
-    if (Kind::IsBox(*vrell)) {
+    if (D::IsBox(*vrell)) {
       auto box = vrell->BoxSize();
       const bool held[3] = {dontSizeBoxSizeX, dontSizeBoxSizeY, dontSizeBoxSizeZ};
       for (int axis = 0; axis < kBoxAxes; ++axis)
@@ -105,7 +107,7 @@ class SizeByRaycastCompanion final : public orbitkit::Behaviour {
   orbitkit::Ref<FieldType> vrell;  // the field on the same object, from the first frame on
 };
 
-using Vrell_SizeByRaycast = SizeByRaycastCompanion<CompanionKind3D>;
-using Vrell_SizeByRaycast2D = SizeByRaycastCompanion<CompanionKind2D>;
+using Vrell_SizeByRaycast = SizeByRaycastCompanion<Gravity3D>;
+using Vrell_SizeByRaycast2D = SizeByRaycastCompanion<Gravity2D>;
 
 }  // namespace Vrellmoor

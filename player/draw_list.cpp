@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -56,8 +57,7 @@ class Builder {
       if (dynamic_cast<const Rigidbody2D*>(&c) != nullptr) ++out_.stats.bodies2d;
       if (!c.Enabled()) continue;
       if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&c)) {
-        out_.meshes.push_back(
-            {mesh->Mesh(), mesh->GetTransform().LocalToWorldMatrix(), mesh->MaterialColor()});
+        Mesh(*mesh);
       } else if (const auto* line = dynamic_cast<const LineRenderer*>(&c)) {
         Line(*line);
       } else if (hasMesh) {
@@ -78,6 +78,18 @@ class Builder {
   }
 
  private:
+  void Mesh(const MeshRenderer& mesh) {
+    MeshDraw d{mesh.Mesh(), mesh.GetTransform().LocalToWorldMatrix(), mesh.MaterialColor()};
+    if (const Material* m = mesh.DrawnMaterial()) {
+      d.texture = m->MainTexture().Get();
+      d.textureScale = m->MainTextureScale();
+      const Vec2f offset = m->MainTextureOffset();
+      if (std::isfinite(offset.x) && std::isfinite(offset.y))
+        d.textureOffset = offset - glm::floor(offset);
+    }
+    out_.meshes.push_back(d);
+  }
+
   float DistanceTo(const Vec3f& p) const {
     return view_.orthographic ? glm::dot(p - view_.position, view_.Forward())
                               : glm::length(p - view_.position);

@@ -27,10 +27,16 @@ class Scene;
 
 namespace orbitkit::player {
 
+// A mesh renderer's shape in the colour and main texture of the material it draws with. The
+// texture is looked up at uv · textureScale + textureOffset (the offset's whole turns dropped,
+// which a repeating texture doesn't show).
 struct MeshDraw {
   PrimitiveType shape = PrimitiveType::Cube;
   glm::mat4 model{1.0f};
   RgbaColor color{1.0f, 1.0f, 1.0f, 1.0f};
+  const Texture2D* texture = nullptr;  // none: the plain colour
+  Vec2f textureScale{1.0f, 1.0f};
+  Vec2f textureOffset{0.0f, 0.0f};
 };
 
 // The see-through fill of a collider outline: a primitive mesh placed by `model`, or (for shapes

@@ -8,10 +8,12 @@
 namespace orbitkit::player {
 
 #define ORBITKIT_GL_FUNCTIONS(X)                                               \
+  X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                   \
   X(PFNGLATTACHSHADERPROC, glAttachShader)                                     \
   X(PFNGLBINDBUFFERPROC, glBindBuffer)                                         \
   X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                               \
   X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                             \
+  X(PFNGLBINDTEXTUREPROC, glBindTexture)                                       \
   X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                               \
   X(PFNGLBLENDFUNCPROC, glBlendFunc)                                           \
   X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)                               \
@@ -29,6 +31,7 @@ namespace orbitkit::player {
   X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                       \
   X(PFNGLDELETESHADERPROC, glDeleteShader)                                     \
   X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                         \
+  X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                                 \
   X(PFNGLDEPTHMASKPROC, glDepthMask)                                           \
   X(PFNGLDISABLEPROC, glDisable)                                               \
   X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                         \
@@ -37,10 +40,13 @@ namespace orbitkit::player {
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)               \
   X(PFNGLFINISHPROC, glFinish)                                                 \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)               \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                     \
   X(PFNGLFRONTFACEPROC, glFrontFace)                                           \
+  X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                                 \
   X(PFNGLGENBUFFERSPROC, glGenBuffers)                                         \
   X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                               \
   X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                             \
+  X(PFNGLGENTEXTURESPROC, glGenTextures)                                       \
   X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                               \
   X(PFNGLGETERRORPROC, glGetError)                                             \
   X(PFNGLGETINTEGERVPROC, glGetIntegerv)                                       \
@@ -57,7 +63,10 @@ namespace orbitkit::player {
   X(PFNGLREADPIXELSPROC, glReadPixels)                                         \
   X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, glRenderbufferStorageMultisample) \
   X(PFNGLSHADERSOURCEPROC, glShaderSource)                                     \
+  X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                         \
+  X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                                   \
   X(PFNGLUNIFORM1FPROC, glUniform1f)                                           \
+  X(PFNGLUNIFORM1IPROC, glUniform1i)                                           \
   X(PFNGLUNIFORM3FVPROC, glUniform3fv)                                         \
   X(PFNGLUNIFORM4FVPROC, glUniform4fv)                                         \
   X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv)                             \
@@ -77,5 +86,11 @@ using GlLookup = GlProc (*)(const char* name);
 // Loads every function above from `lookup` for the context that is current. False, with the
 // name of the first missing function in `missing`, when one can't be found.
 bool LoadGl(GlLookup lookup, const char** missing = nullptr);
+
+// A shader program of the two sources; throws std::runtime_error (with the compiler's words)
+// when one doesn't compile or they don't link.
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource);
+// Throws std::runtime_error naming `where` when OpenGL reports an error.
+void CheckGlErrors(const char* where);
 
 }  // namespace orbitkit::player

@@ -20,28 +20,35 @@ constexpr const char* kVertexShader = R"glsl(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
 uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
+uniform vec4 u_uvTransform;  // scale (xy) and offset (zw)
 out vec3 v_normal;
 out vec4 v_color;
+out vec2 v_uv;
 void main() {
   gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
   v_normal = u_normalMatrix * a_normal;
   v_color = a_color;
+  v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
 }
 )glsl";
 
-// Flat colour, lit by one directional light over a constant ambient part.
+// Colour times texture (a white pixel for untextured geometry), lit by one directional light over
+// a constant ambient part.
 constexpr const char* kFragmentShader = R"glsl(#version 330 core
 in vec3 v_normal;
 in vec4 v_color;
+in vec2 v_uv;
 uniform vec4 u_tint;
 uniform float u_lit;
 uniform vec3 u_toLight;
+uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
-  vec4 color = v_color * u_tint;
+  vec4 color = v_color * u_tint * texture(u_texture, v_uv);
   if (u_lit > 0.5) {
     float diffuse = max(dot(normalize(v_normal), u_toLight), 0.0);
     color.rgb *= 0.4 + 0.6 * diffuse;
@@ -53,47 +60,6 @@ void main() {
 // From the lit side of every surface toward the light: above, left and in front of a camera
 // looking along +Z.
 const Vec3f kToLight = glm::normalize(Vec3f(-0.4f, 0.85f, -0.5f));
-
-GLuint Compile(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(fmt::format("a shader did not compile: {}", log));
-  }
-  return shader;
-}
-
-GLuint Link(const char* vertexSource, const char* fragmentSource) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = 0;
-  try {
-    fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-  } catch (...) {
-    glDeleteShader(vs);
-    throw;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    glDeleteProgram(program);
-    throw std::runtime_error(fmt::format("the shader program did not link: {}", log));
-  }
-  return program;
-}
 
 // Vertex layout of every buffer: position, normal, colour.
 void DescribeVertices() {
@@ -107,24 +73,41 @@ void DescribeVertices() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, uv)));
 }
 
-void CheckErrors(const char* where) {
-  const GLenum error = glGetError();
-  if (error != GL_NO_ERROR)
-    throw std::runtime_error(fmt::format("OpenGL error 0x{:04x} while {}", error, where));
+// A repeating, mipmapped texture of `width` x `height` RGBA pixels, rows from the bottom.
+void FillTexture(GLuint texture, int width, int height, const std::uint8_t* rgba) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
 
 GlRenderer::GlRenderer() {
-  program_ = Link(kVertexShader, kFragmentShader);
+  program_ = LinkProgram(kVertexShader, kFragmentShader);
   viewProjection_ = glGetUniformLocation(program_, "u_viewProjection");
   model_ = glGetUniformLocation(program_, "u_model");
   normalMatrix_ = glGetUniformLocation(program_, "u_normalMatrix");
   tint_ = glGetUniformLocation(program_, "u_tint");
   lit_ = glGetUniformLocation(program_, "u_lit");
   light_ = glGetUniformLocation(program_, "u_toLight");
+  uvTransform_ = glGetUniformLocation(program_, "u_uvTransform");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+  glUseProgram(0);
+  glGenTextures(1, &white_);
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  FillTexture(white_, 1, 1, white);
+  glBindTexture(GL_TEXTURE_2D, 0);
 
   for (std::size_t i = 0; i < primitives_.size(); ++i) {
     const MeshData data = BuildPrimitive(static_cast<PrimitiveType>(i));
@@ -149,7 +132,7 @@ GlRenderer::GlRenderer() {
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
   DescribeVertices();
   glBindVertexArray(0);
-  CheckErrors("setting up the renderer");
+  CheckGlErrors("setting up the renderer");
 }
 
 GlRenderer::~GlRenderer() {
@@ -160,7 +143,49 @@ GlRenderer::~GlRenderer() {
   }
   glDeleteBuffers(1, &streamBuffer_);
   glDeleteVertexArrays(1, &streamArray_);
+  for (const Texture& t : textures_)
+    glDeleteTextures(1, &t.id);
+  glDeleteTextures(1, &white_);
   glDeleteProgram(program_);
+}
+
+GLuint GlRenderer::TextureFor(const Texture2D& texture) {
+  const Ref<Texture2D> ref(const_cast<Texture2D&>(texture));
+  auto it = std::find_if(textures_.begin(), textures_.end(),
+                         [&](const Texture& t) { return t.source == ref; });
+  if (it == textures_.end()) {
+    textures_.push_back({ref, 0, 0});
+    it = textures_.end() - 1;
+    glGenTextures(1, &it->id);
+    it->revision = texture.Revision() - 1;  // uploaded below
+  }
+  const std::vector<std::uint8_t>& pixels = texture.Pixels();  // draws a pattern when due
+  if (it->revision != texture.Revision()) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (texture.Width() > maxSize || texture.Height() > maxSize) return white_;
+    FillTexture(it->id, texture.Width(), texture.Height(), pixels.data());
+    it->revision = texture.Revision();
+  }
+  return it->id;
+}
+
+void GlRenderer::ForgetLostTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->source != nullptr) {
+      ++it;
+      continue;
+    }
+    glDeleteTextures(1, &it->id);
+    it = textures_.erase(it);
+  }
+}
+
+void GlRenderer::UseTexture(const Texture2D* texture, Vec2f scale, Vec2f offset) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture != nullptr ? TextureFor(*texture) : white_);
+  const float transform[4] = {scale.x, scale.y, offset.x, offset.y};
+  glUniform4fv(uvTransform_, 1, transform);
 }
 
 void GlRenderer::Upload(const std::vector<Vertex>& vertices) {
@@ -222,8 +247,12 @@ void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor ba
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(light_, 1, glm::value_ptr(kToLight));
   glUniform1f(lit_, 1.0f);
-  for (const MeshDraw& m : list.meshes)
+  for (const MeshDraw& m : list.meshes) {
+    UseTexture(m.texture, m.textureScale, m.textureOffset);
     DrawPrimitive(m.shape, m.model, m.color);
+  }
+  UseTexture(nullptr, {1.0f, 1.0f}, {0.0f, 0.0f});
+  ForgetLostTextures();
 
   UseWorldSpace();
   glUniform1f(lit_, 0.0f);
@@ -255,10 +284,11 @@ void GlRenderer::Draw(const DrawList& list, const CameraView& view, RgbaColor ba
   DrawStream(list.wires, GL_LINES);
 
   glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-  CheckErrors("drawing the scene");
+  CheckGlErrors("drawing the scene");
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height, int samples)
@@ -270,7 +300,9 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
     throw std::runtime_error(
         fmt::format("an image of {} x {} pixels is beyond this renderer (at most {} x {})", width,
                     height, maxSize, maxSize));
-  samples = std::min(samples, static_cast<int>(maxSamples));
+  samples_ = std::clamp(samples, 1, std::max(1, static_cast<int>(maxSamples)));
+  // One sample is an ordinary buffer (zero in OpenGL's terms).
+  samples = samples_ > 1 ? samples_ : 0;
 
   glGenRenderbuffers(1, &colorBuffer_);
   glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
@@ -284,12 +316,17 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   const GLenum drawStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
 
-  glGenRenderbuffers(1, &readColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, readColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, width, height);
+  glGenTextures(1, &readColor_);
+  glBindTexture(GL_TEXTURE_2D, readColor_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenFramebuffers(1, &readFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, readFramebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, readColor_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, readColor_, 0);
   const GLenum readStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -299,7 +336,7 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
         fmt::format("the offscreen image can't be made (status 0x{:04x})",
                     drawStatus != GL_FRAMEBUFFER_COMPLETE ? drawStatus : readStatus));
   }
-  CheckErrors("making the offscreen image");
+  CheckGlErrors("making the offscreen image");
 }
 
 OffscreenTarget::~OffscreenTarget() {
@@ -311,7 +348,7 @@ void OffscreenTarget::Release() {
   glDeleteFramebuffers(1, &readFramebuffer_);
   glDeleteRenderbuffers(1, &colorBuffer_);
   glDeleteRenderbuffers(1, &depthBuffer_);
-  glDeleteRenderbuffers(1, &readColor_);
+  glDeleteTextures(1, &readColor_);
   drawFramebuffer_ = readFramebuffer_ = colorBuffer_ = depthBuffer_ = readColor_ = 0;
 }
 
@@ -337,14 +374,18 @@ Image ReadBound(int width, int height) {
 
 }  // namespace
 
-Image OffscreenTarget::Read() {
+void OffscreenTarget::Resolve() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readFramebuffer_);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Image OffscreenTarget::Read() {
+  Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
   Image image = ReadBound(width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
-  CheckErrors("reading the offscreen image");
+  CheckGlErrors("reading the offscreen image");
   return image;
 }
 
@@ -352,7 +393,7 @@ Image ReadBackBuffer(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);
   Image image = ReadBound(width, height);
-  CheckErrors("reading the window");
+  CheckGlErrors("reading the window");
   return image;
 }
 

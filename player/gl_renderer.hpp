@@ -3,7 +3,7 @@
 // that headless runs draw into. Needs a current context whose functions are loaded (LoadGl);
 // construction and drawing throw std::runtime_error when the context refuses something.
 //
-// Order of one picture: clear to the background; mesh renderers (lit); line bands
+// Order of one picture: clear to the background; mesh renderers (lit, textured); line bands
 // (unlit, both sides); collider fills (lit, see-through, farthest first, not hiding what lies
 // behind them); collider edges. Front faces run clockwise on screen (the frame is left-handed).
 
@@ -37,17 +37,34 @@ class GlRenderer {
   // Geometry given in world space, coloured by its vertices.
   void UseWorldSpace();
   void DrawPrimitive(PrimitiveType shape, const glm::mat4& model, RgbaColor color);
+  // Binds `texture` (a white pixel for none) and its coordinate transform for what follows.
+  void UseTexture(const Texture2D* texture, Vec2f scale, Vec2f offset);
+  // The texture's copy on the graphics device, uploaded again when its image changed.
+  GLuint TextureFor(const Texture2D& texture);
+  // Frees the copies of textures that no longer exist.
+  void ForgetLostTextures();
+
+  struct Texture {
+    Ref<Texture2D> source;
+    GLuint id = 0;
+    std::uint32_t revision = 0;
+  };
 
   GLuint program_ = 0;
   GLint viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, tint_ = -1, lit_ = -1, light_ = -1;
-  std::array<Mesh, 6> primitives_{};  // by PrimitiveType
+  GLint uvTransform_ = -1;
+  std::array<Mesh, MeshRenderer::kShapeCount> primitives_{};  // by PrimitiveType
   GLuint streamArray_ = 0, streamBuffer_ = 0;
+  GLuint white_ = 0;
+  std::vector<Texture> textures_;
 };
 
-// A framebuffer of its own (multisampled, resolved when read), for drawing without a window.
+// A framebuffer of its own (multisampled, resolved into a texture when read), for drawing
+// without a window and for drawing at a size of its own.
 class OffscreenTarget {
  public:
-  // Throws std::runtime_error when the size is beyond what the context allows.
+  // Throws std::runtime_error when the size is beyond what the context allows. The samples are
+  // brought into 1..what the context allows.
   OffscreenTarget(int width, int height, int samples = 4);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
@@ -55,14 +72,17 @@ class OffscreenTarget {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Samples() const { return samples_; }
   // Makes it the framebuffer drawn into.
   void Bind();
-  // What was drawn.
+  // What was drawn, as an image, and as the texture ResolvedTexture() (after Resolve).
   Image Read();
+  void Resolve();
+  GLuint ResolvedTexture() const { return readColor_; }
 
  private:
   void Release();
-  int width_, height_;
+  int width_, height_, samples_ = 1;
   GLuint drawFramebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   GLuint readFramebuffer_ = 0, readColor_ = 0;
 };

@@ -4,9 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "gravity/register.hpp"
-#include "platform/io/register_platform.hpp"
 #include "platform/io/scene_manager.hpp"
+#include "platform/render/quality_settings.hpp"
 
 namespace orbitkit::player {
 
@@ -48,14 +47,22 @@ ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions&
   return ArgumentUse::Taken;
 }
 
-void RegisterAllTypes() {
-  RegisterPlatformTypes();
-  Vrellmoor::RegisterGravityTypes();
+std::filesystem::path QualitySettingsFile(const std::filesystem::path& scenesFolder) {
+  return (scenesFolder / ".." / "settings" / "quality.json").lexically_normal();
 }
 
 bool LoadStartScene(Engine& engine, const std::string& scene,
                     const std::filesystem::path& scenesFolder, std::string_view program,
                     std::FILE* err) {
+  const std::filesystem::path settings = QualitySettingsFile(scenesFolder);
+  const std::vector<std::string> settingsProblems =
+      engine.Service<QualitySettings>().LoadFile(settings);
+  if (!settingsProblems.empty()) {
+    for (const std::string& p : settingsProblems)
+      fmt::print(err, "error: {}\n", p);
+    fmt::print(err, "{}: the quality settings were not read\n", program);
+    return false;
+  }
   SceneManager& scenes = engine.Service<SceneManager>();
   scenes.ScenesFolder(scenesFolder);
   const bool isFile = scene.ends_with(".json");

@@ -43,12 +43,12 @@ enum class ArgumentUse { NotMine, Taken, TakenWithValue, Bad };
 ArgumentUse ReadRunArgument(std::string_view arg, const char* value, RunOptions& options,
                             bool& haveScene, std::string& error);
 
-// Registers every component and asset type that scene files may name: the platform's and the
-// system's own.
-void RegisterAllTypes();
+// The project's quality settings file: settings/quality.json beside the scenes folder.
+std::filesystem::path QualitySettingsFile(const std::filesystem::path& scenesFolder);
 
-// Loads `scene` into `engine` at once. On problems, prints each ("error: ...") and a closing
-// line naming `program` on `err`, leaves the open scene as it was and returns false.
+// Reads the quality settings file (when there is one), then loads `scene` into `engine` at once.
+// On problems, prints each ("error: ...") and a closing line naming `program` on `err`, leaves
+// the open scene as it was and returns false.
 bool LoadStartScene(Engine& engine, const std::string& scene,
                     const std::filesystem::path& scenesFolder, std::string_view program,
                     std::FILE* err);

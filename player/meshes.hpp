@@ -15,6 +15,7 @@ struct Vertex {
   Vec3f position{0.0f};
   Vec3f normal{0.0f};  // zero for unlit geometry
   RgbaColor color{1.0f, 1.0f, 1.0f, 1.0f};
+  Vec2f uv{0.0f};  // texture coordinates (mesh_renderer.hpp gives each shape's)
 };
 
 struct MeshData {
@@ -29,6 +30,8 @@ MeshData BuildBox(const Vec3f& halfExtents);
 // a sphere when halfHeight is 0.
 MeshData BuildCapsule(float radius, float halfHeight);
 MeshData BuildCylinder(float radius, float halfHeight);
+// A cylinder's side without its caps, facing its axis (seen from inside).
+MeshData BuildTube(float radius, float halfHeight);
 
 // Appends `mesh` as a list of triangles (three vertices each), scaled along its own axes, then
 // turned and moved, in `color`. Normals only turn: exact for boxes and for uniform scales.

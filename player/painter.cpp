@@ -1,6 +1,10 @@
 #include "player/painter.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/camera.hpp"
+#include "platform/render/quality_settings.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
 #include "player/framing.hpp"
@@ -33,7 +37,18 @@ CameraView Painter::Paint(Engine& engine, int width, int height) {
   const Ref<Camera> main = Camera::Main(scene);
   const RgbaColor background = main ? main->BackgroundColor() : kDefaultBackground;
   BuildDrawList(scene, view, list_);
-  renderer_.Draw(list_, view, background, width, height);
+  if (const Ref<RenderPipelineAsset> pipeline =
+          engine.Service<QualitySettings>().RenderPipeline()) {
+    const float scale = pipeline->UsableRenderScale();
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (!pipelineTarget_) pipelineTarget_.emplace();
+    pipelineTarget_->Begin(w, h, pipeline->UsableSampleCount());
+    renderer_.Draw(list_, view, background, pipelineTarget_->Width(), pipelineTarget_->Height());
+    pipelineTarget_->End(width, height);
+  } else {
+    renderer_.Draw(list_, view, background, width, height);
+  }
   overlay_.Draw({scene.Name(), engine.GetTime().UnscaledDeltaTime(), list_.stats}, width, height);
   return view;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // Paints the open scene into the bound framebuffer: the view of the main camera (or, without
 // one, a default view that frames the scene, chosen when the scene first shows), the scene
-// itself, then the overlay. Needs a current OpenGL 3.3 context with the functions loaded.
+// itself, then the overlay. When the current quality level has render-pipeline settings, the
+// scene is drawn through a PipelineTarget with their samples and scale. Needs a current OpenGL
+// 3.3 context with the functions loaded.
 
 #include <memory>
+#include <optional>
 
 #include "player/draw_list.hpp"
 #include "player/gl_renderer.hpp"
 #include "player/overlay.hpp"
+#include "player/pipeline_target.hpp"
 
 namespace orbitkit {
 class Engine;
@@ -31,6 +35,7 @@ class Painter {
 
  private:
   GlRenderer renderer_;
+  std::optional<PipelineTarget> pipelineTarget_;  // made when first needed
   Overlay overlay_;
   DrawList list_;
   const Scene* framedScene_ = nullptr;  // only compared, never followed

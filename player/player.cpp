@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/io/registry.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
-#include "player/companion_summary.hpp"
 #include "player/launch.hpp"
 #include "player/offscreen_context.hpp"
 #include "player/painter.hpp"
@@ -130,7 +130,7 @@ int RunHeadless(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   };
   const int frames = o.frames.value_or(100);
   const std::int64_t before = engine.GetTime().FrameCount();
-  CompanionTally tally;
+  const RunSummary sections;
   for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
     // The last frame is drawn where a frame draws: after its late-frame moments.
     if (painter && i == frames - 1) engine.SetRenderHook([&](Scene&) { paint(); });
@@ -141,8 +141,8 @@ int RunHeadless(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   if (painter && !picture && paintError.empty()) paint();
 
   Summarize(engine.ActiveScene(),
-            RunInfo{static_cast<long long>(engine.GetTime().FrameCount() - before), o.dt}, out);
-  SummarizeCompanions(engine.ActiveScene(), tally, out);
+            RunInfo{static_cast<long long>(engine.GetTime().FrameCount() - before), o.dt}, sections,
+            out);
   std::fflush(out);
   if (!paintError.empty()) return noPicture(paintError);
   if (picture) {

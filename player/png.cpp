@@ -1,58 +1,21 @@
 #include "player/png.hpp"
 
-#include <png.h>
-
-#include <cstring>
 #include <exception>
-#include <memory>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "platform/io/atomic_file.hpp"
+#include "platform/render/png_file.hpp"
 
 namespace orbitkit::player {
 
-namespace {
-
-// Frees libpng's state whatever way the function leaves.
-struct PngImage {
-  png_image image;
-  PngImage() {
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-  }
-  ~PngImage() { png_image_free(&image); }
-};
-
-}  // namespace
-
 bool WritePng(const Image& image, const std::filesystem::path& file, std::string& error) {
-  const std::size_t expected =
-      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-  if (image.width < 1 || image.height < 1 || image.rgba.size() != expected) {
-    error = fmt::format("{}: the image to write has no pixels", file.string());
+  std::string bytes;
+  if (!EncodePng(image.width, image.height, image.rgba, bytes, error)) {
+    error = fmt::format("{}: {}", file.string(), error);
     return false;
   }
-  PngImage png;
-  png.image.width = static_cast<png_uint_32>(image.width);
-  png.image.height = static_cast<png_uint_32>(image.height);
-  png.image.format = PNG_FORMAT_RGBA;
-  const png_int_32 stride = image.width * 4;
-  png_alloc_size_t size = 0;
-  // First the size, then the encoding.
-  if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, image.rgba.data(), stride,
-                                 nullptr)) {
-    error = fmt::format("{}: the image can't be encoded: {}", file.string(), png.image.message);
-    return false;
-  }
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&png.image, bytes.data(), &size, 0, image.rgba.data(), stride,
-                                 nullptr)) {
-    error = fmt::format("{}: the image can't be encoded: {}", file.string(), png.image.message);
-    return false;
-  }
-  bytes.resize(size);
   try {
     WriteFileAtomically(file, bytes);
     // The atomic writer's temporary file is private; a picture is for others to look at too.
@@ -67,21 +30,9 @@ bool WritePng(const Image& image, const std::filesystem::path& file, std::string
 }
 
 std::optional<Image> ReadPng(const std::filesystem::path& file, std::string& error) {
-  PngImage png;
-  if (!png_image_begin_read_from_file(&png.image, file.c_str())) {
-    error = fmt::format("{}: not a readable PNG file: {}", file.string(), png.image.message);
-    return std::nullopt;
-  }
-  png.image.format = PNG_FORMAT_RGBA;
-  Image image;
-  image.width = static_cast<int>(png.image.width);
-  image.height = static_cast<int>(png.image.height);
-  image.rgba.resize(PNG_IMAGE_SIZE(png.image));
-  if (!png_image_finish_read(&png.image, nullptr, image.rgba.data(), 0, nullptr)) {
-    error = fmt::format("{}: the PNG file can't be decoded: {}", file.string(), png.image.message);
-    return std::nullopt;
-  }
-  return image;
+  std::optional<RgbaImage> read = ReadPngFile(file, error);
+  if (!read) return std::nullopt;
+  return Image{read->width, read->height, std::move(read->rgba)};
 }
 
 }  // namespace orbitkit::player

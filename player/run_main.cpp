@@ -14,8 +14,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/io/registry.hpp"
 #include "platform/scene/engine.hpp"
-#include "player/companion_summary.hpp"
 #include "player/launch.hpp"
 #include "player/summary.hpp"
 
@@ -53,7 +53,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 
 int Run(const Options& options) {
   using namespace orbitkit;
-  player::RegisterAllTypes();
+  RegisterAllTypes();
   EngineOptions engineOptions;
   engineOptions.manualClock = true;
   engineOptions.seed = options.seed;
@@ -61,11 +61,10 @@ int Run(const Options& options) {
   if (!player::LoadStartScene(engine, options.scene, options.scenesFolder, "orbitkit-run", stderr))
     return 1;
   const std::int64_t before = engine.GetTime().FrameCount();
-  player::CompanionTally tally;
+  const RunSummary sections;
   engine.RunFrames(options.frames.value_or(100), options.dt);
   player::RunInfo run{static_cast<long long>(engine.GetTime().FrameCount() - before), options.dt};
-  player::Summarize(engine.ActiveScene(), run, stdout);
-  player::SummarizeCompanions(engine.ActiveScene(), tally, stdout);
+  player::Summarize(engine.ActiveScene(), run, sections, stdout);
   return 0;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// What orbitkit-run prints after stepping a scene.
+// What orbitkit-run and the player print after a run.
 
 #include <cstdio>
 
+#include "platform/io/registry.hpp"
 #include "platform/scene/engine.hpp"
 
 namespace orbitkit::player {
@@ -13,8 +14,8 @@ struct RunInfo {
 };
 
 // The scene's name, the frames run, the object count, each body's final position and speed (and
-// a 2D body's spin), and each gravity field's (3D, then 2D) switch, shape, power and how many
-// colliders or hits its last step found.
-void Summarize(const Scene& scene, const RunInfo& run, std::FILE* out);
+// a 2D body's spin), then every section that the linked systems registered (`sections`, made
+// before the run's first frame).
+void Summarize(const Scene& scene, const RunInfo& run, const RunSummary& sections, std::FILE* out);
 
 }  // namespace orbitkit::player

@@ -6,7 +6,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -17,8 +16,10 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/audio.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
+#include "player/frame_pacing.hpp"
 #include "player/gl.hpp"
 #include "player/launch.hpp"
 #include "player/painter.hpp"
@@ -93,6 +94,14 @@ void CheckLeaksBeforeTheWindowSystemCloses() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The search for a sound device opens a D-Bus connection whose library keeps a buffer for the
+// life of the process; it is the system library's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
+
 int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   RegisterAllTypes();
   std::optional<Engine> engine;
@@ -110,13 +119,17 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
     return RunHeadless(o, out, err);
   }
 
+  engine->Service<Audio>().OpenDevice();  // silent, and saying so, where none opens
   int width = o.width, height = o.height;
   std::optional<Painter> painter;
   painter.emplace(glfw.window);
   engine->SetRenderHook([&](Scene&) {
     if (width > 0 && height > 0) painter->Paint(*engine, width, height);
   });
+  std::optional<RunSummary> sections;
+  sections.emplace();
   using Clock = std::chrono::steady_clock;
+  FramePacer pacer;
   const Clock::time_point start = Clock::now();
   long long frames = 0;
   while (glfwWindowShouldClose(glfw.window) == GLFW_FALSE && !engine->QuitRequested() &&
@@ -128,10 +141,9 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
     if (width > 0 && height > 0) engine->Service<Screen>().Size(width, height);
     engine->Frame();
     ++frames;
+    pacer.BeforeSwap(*engine);
     glfwSwapBuffers(glfw.window);
-    const int fps = engine->GetTime().TargetFrameRate();
-    if (fps > 0)
-      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
+    pacer.AfterSwap(*engine, frameStart);
   }
   engine->SetRenderHook(nullptr);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -155,8 +167,9 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   // The mean frame time, to a tenth of a millisecond.
   const double meanDt =
       frames > 0 ? std::round(seconds / static_cast<double>(frames) * 1e4) / 1e4 : 0.0;
-  Summarize(engine->ActiveScene(), RunInfo{frames, meanDt}, out);
+  Summarize(engine->ActiveScene(), RunInfo{frames, meanDt}, *sections, out);
   std::fflush(out);
+  sections.reset();
   engine.reset();
   CheckLeaksBeforeTheWindowSystemCloses();
   return status;

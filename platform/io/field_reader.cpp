@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/io/extension_codec.hpp"
 #include "platform/scene/bound_event_list.hpp"
 #include "platform/scene/game_object.hpp"
 
@@ -134,6 +135,26 @@ class FieldReader final : public FieldVisitor {
   // defaults (only a component added at run time may lack one).
   void VisitOptionalRecord(std::string_view name, OptionalRecordSlot& slot) override {
     VisitRecord(name, slot.Emplace(), slot.Type());
+  }
+  void VisitExtension(std::string_view name, ExtensionValue& value) override {
+    const ExtensionCodec* codec = FindExtensionCodec(typeid(value));
+    Frame& f = frames_.back();
+    const Json* j = nullptr;
+    std::string path;
+    if (name.empty() && f.type != nullptr) {  // inline: the codec reads the record's own keys
+      for (auto it = f.node->begin(); it != f.node->end(); ++it)
+        f.used.emplace(it.key());
+      j = f.node;
+      path = f.path;
+    } else {
+      j = Child(name, path);
+    }
+    if (j == nullptr) return;
+    if (codec == nullptr) {
+      context_.Problem(path, "this field has no scene-file form");
+      return;
+    }
+    codec->read(context_, *j, path, value);
   }
   void VisitList(std::string_view name, ListSlot& list) override {
     std::string path;

@@ -1,6 +1,6 @@
 #pragma once
-// Internal to platform/io: reading an instance's stored fields from a JSON object through its
-// type's description (see platform/scene/type_info.hpp).
+// Reading an instance's stored fields from a JSON object through its type's description (see
+// platform/scene/type_info.hpp): the scene loader's, and extension codecs' (extension_codec.hpp).
 
 #include <string>
 

@@ -2,9 +2,10 @@
 // Scene files: JSON, one per scene (the format is described for authors in scenes/README.md).
 //
 // Loading reads every object, component and asset through the types' own descriptions (see
-// platform/scene/type_info.hpp): component types by their registered names (TypeRegistry), their
-// stored fields by their stored names. It checks everything and reports every problem it finds
-// (never only the first), each with the file and the JSON path of the item. A scene is built
+// platform/scene/type_info.hpp): component types by their registered names (TypeRegistry in
+// platform/io/registry.hpp), their stored fields by their stored names. It checks everything and
+// reports every problem it finds (never only the first), each with the file and the JSON path of
+// the item. A scene is built
 // aside, with its moments held back, and only a scene without problems is installed, at which
 // point its active objects wake and enable in scene order.
 //

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/io/field_reader.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 
@@ -61,11 +62,23 @@ class Loader final : public scene_json::ReadContext {
   const Json* Optional(const Json& json, std::string_view key, const std::string& path,
                        bool (Json::*is)() const noexcept, std::string_view expected);
   void RegisterId(const Json& json, const std::string& path, Object& object);
+  // The kinds of reference, each reporting its own problems: the reference's own shape, an
+  // asset by name, an object or component by id or path, a component of a named object by type
+  // (and index), and an object standing for its first component of the field's type.
+  bool CheckReference(const Json& json, const std::string& path);
+  bool ResolveAsset(const Json& json, const Json& asset, const std::string& path,
+                    const TypeInfo& target, Object*& result);
+  Object* ResolveNamed(const Json& json, const std::string& path, std::string& named);
+  Object* ResolveComponent(const Json& json, const std::string& path, const std::string& named,
+                           Object* found);
+  Object* FirstComponentOf(GameObject& object, const std::string& path, const std::string& named,
+                           const TypeInfo& target);
   void ReadAssets(const Json& assets, const std::string& path);
   void ReadObject(const Json& json, const std::string& path, Transform* parent, int depth);
   void ReadTransform(const Json& json, const std::string& path, Transform& transform);
   void ReadComponents(const Json& json, const std::string& path, GameObject& object);
   void ReadFields(const Pending& pending);
+  void FinishAssets();
 
   std::string file_;
   std::unique_ptr<Scene> scene_;
@@ -118,6 +131,22 @@ bool Loader::ResolveReference(const Json& json, const std::string& path, const T
                               Object*& result) {
   result = nullptr;
   if (json.is_null()) return true;
+  if (!CheckReference(json, path)) return false;
+  if (const auto asset = json.find("asset"); asset != json.end())
+    return ResolveAsset(json, *asset, path, target, result);
+  std::string named;
+  Object* found = ResolveNamed(json, path, named);
+  if (found == nullptr) return false;
+  if (json.contains("component") || json.contains("index"))
+    found = ResolveComponent(json, path, named, found);
+  else if (auto* object = dynamic_cast<GameObject*>(found);
+           object != nullptr && target.IsComponent())
+    found = FirstComponentOf(*object, path, named, target);
+  result = found;
+  return found != nullptr;
+}
+
+bool Loader::CheckReference(const Json& json, const std::string& path) {
   if (!json.is_object()) {
     Problem(path,
             "expected a reference ({\"id\": ...}, {\"path\": ...} or {\"asset\": ...}) or "
@@ -133,109 +162,104 @@ bool Loader::ResolveReference(const Json& json, const std::string& path, const T
     Problem(path, "a reference names exactly one of \"id\", \"path\" or \"asset\"");
     return false;
   }
-  if (ProblemCount() != before) return false;
+  return ProblemCount() == before;
+}
 
-  if (const auto it = json.find("asset"); it != json.end()) {
-    if (!it->is_string()) {
-      Problem(Member(path, "asset"), "expected an asset name, found " + Describe(*it));
-      return false;
-    }
-    if (json.contains("component") || json.contains("index")) {
-      Problem(path, "an asset reference takes no \"component\" or \"index\"");
-      return false;
-    }
-    const std::string& name = it->get_ref<const std::string&>();
-    if (Asset* a = scene_->FindAsset(name, target)) {
-      result = a;
-      return true;
-    }
-    if (Asset* other = scene_->FindAsset(name, TypeOf<Object>()))
-      Problem(Member(path, "asset"), fmt::format("the asset \"{}\" is a {}, not a {}", name,
-                                                 scene_json::TypeNameOf(*other), target.Name()));
-    else
-      Problem(Member(path, "asset"), fmt::format("no asset named \"{}\"", name));
+bool Loader::ResolveAsset(const Json& json, const Json& asset, const std::string& path,
+                          const TypeInfo& target, Object*& result) {
+  if (!asset.is_string()) {
+    Problem(Member(path, "asset"), "expected an asset name, found " + Describe(asset));
     return false;
   }
+  if (json.contains("component") || json.contains("index")) {
+    Problem(path, "an asset reference takes no \"component\" or \"index\"");
+    return false;
+  }
+  const std::string& name = asset.get_ref<const std::string&>();
+  if (Asset* a = scene_->FindAsset(name, target)) {
+    result = a;
+    return true;
+  }
+  if (Asset* other = scene_->FindAsset(name, TypeOf<Object>()))
+    Problem(Member(path, "asset"), fmt::format("the asset \"{}\" is a {}, not a {}", name,
+                                               scene_json::TypeNameOf(*other), target.Name()));
+  else
+    Problem(Member(path, "asset"), fmt::format("no asset named \"{}\"", name));
+  return false;
+}
 
-  Object* found = nullptr;
-  std::string named;
+Object* Loader::ResolveNamed(const Json& json, const std::string& path, std::string& named) {
   if (const auto it = json.find("id"); it != json.end()) {
     if (!it->is_string()) {
       Problem(Member(path, "id"), "expected an id, found " + Describe(*it));
-      return false;
+      return nullptr;
     }
     named = "id \"" + it->get<std::string>() + "\"";
     auto at = ids_.find(it->get_ref<const std::string&>());
     if (at == ids_.end()) {
       Problem(Member(path, "id"), fmt::format("no object or component has the {}", named));
-      return false;
+      return nullptr;
     }
-    found = at->second;
-  } else {
-    const Json& p = json["path"];
-    if (!p.is_string()) {
-      Problem(Member(path, "path"), "expected an object path, found " + Describe(p));
-      return false;
-    }
-    named = "\"" + p.get<std::string>() + "\"";
-    found = scene_json::FindByPath(*scene_, p.get_ref<const std::string&>());
-    if (found == nullptr) {
-      Problem(Member(path, "path"), fmt::format("no object at the path {}", named));
-      return false;
-    }
+    return at->second;
   }
+  const Json& p = json["path"];
+  if (!p.is_string()) {
+    Problem(Member(path, "path"), "expected an object path, found " + Describe(p));
+    return nullptr;
+  }
+  named = "\"" + p.get<std::string>() + "\"";
+  Object* found = scene_json::FindByPath(*scene_, p.get_ref<const std::string&>());
+  if (found == nullptr)
+    Problem(Member(path, "path"), fmt::format("no object at the path {}", named));
+  return found;
+}
 
-  auto* object = dynamic_cast<GameObject*>(found);
+Object* Loader::ResolveComponent(const Json& json, const std::string& path,
+                                 const std::string& named, Object* found) {
   const auto component = json.find("component");
   const auto index = json.find("index");
-  if (index != json.end() && component == json.end()) {
+  if (component == json.end()) {
     Problem(Member(path, "index"),
             "\"index\" counts components of the type that \"component\" "
             "names; give \"component\" too");
-    return false;
+    return nullptr;
   }
-  if (component != json.end()) {
-    if (object == nullptr) {
-      Problem(Member(path, "component"), fmt::format("{} names a component already", named));
-      return false;
-    }
-    const TypeInfo* type =
-        component->is_string() ? TypeRegistry::Find(component->get<std::string>()) : nullptr;
-    if (type == nullptr || !type->IsComponent()) {
-      Problem(Member(path, "component"),
-              fmt::format("expected a registered component type, found {}", Describe(*component)));
-      return false;
-    }
-    std::int64_t wanted = 0;
-    if (index != json.end()) {
-      if (!index->is_number_integer() || index->get<std::int64_t>() < 0) {
-        Problem(Member(path, "index"),
-                "expected a non-negative integer, found " + Describe(*index));
-        return false;
-      }
-      wanted = index->get<std::int64_t>();
-    }
-    std::int64_t seen = 0;
-    for (std::size_t i = 0; i < object->ComponentCount() && found == object; ++i)
-      if (type->IsInstance(object->ComponentAt(i)) && seen++ == wanted)
-        found = &object->ComponentAt(i);
-    if (found == object) {
-      Problem(path, fmt::format("the object at {} has {} {} component{}, not {}", named, seen,
-                                type->Name(), seen == 1 ? "" : "s", wanted + 1));
-      return false;
-    }
-  } else if (object != nullptr && target.IsComponent()) {
-    // An object given for a component field stands for its first component of that type.
-    found = nullptr;
-    for (std::size_t i = 0; i < object->ComponentCount() && found == nullptr; ++i)
-      if (target.IsInstance(object->ComponentAt(i))) found = &object->ComponentAt(i);
-    if (found == nullptr) {
-      Problem(path, fmt::format("the object at {} has no {} component", named, target.Name()));
-      return false;
-    }
+  auto* object = dynamic_cast<GameObject*>(found);
+  if (object == nullptr) {
+    Problem(Member(path, "component"), fmt::format("{} names a component already", named));
+    return nullptr;
   }
-  result = found;
-  return true;
+  const TypeInfo* type =
+      component->is_string() ? TypeRegistry::Find(component->get<std::string>()) : nullptr;
+  if (type == nullptr || !type->IsComponent()) {
+    Problem(Member(path, "component"),
+            fmt::format("expected a registered component type, found {}", Describe(*component)));
+    return nullptr;
+  }
+  std::int64_t wanted = 0;
+  if (index != json.end()) {
+    if (!index->is_number_integer() || index->get<std::int64_t>() < 0) {
+      Problem(Member(path, "index"), "expected a non-negative integer, found " + Describe(*index));
+      return nullptr;
+    }
+    wanted = index->get<std::int64_t>();
+  }
+  std::int64_t seen = 0;
+  for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+    if (type->IsInstance(object->ComponentAt(i)) && seen++ == wanted)
+      return &object->ComponentAt(i);
+  Problem(path, fmt::format("the object at {} has {} {} component{}, not {}", named, seen,
+                            type->Name(), seen == 1 ? "" : "s", wanted + 1));
+  return nullptr;
+}
+
+Object* Loader::FirstComponentOf(GameObject& object, const std::string& path,
+                                 const std::string& named, const TypeInfo& target) {
+  // An object given for a component field stands for its first component of that type.
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+    if (target.IsInstance(object.ComponentAt(i))) return &object.ComponentAt(i);
+  Problem(path, fmt::format("the object at {} has no {} component", named, target.Name()));
+  return nullptr;
 }
 
 void Loader::ReadAssets(const Json& assets, const std::string& path) {
@@ -402,6 +426,25 @@ void Loader::ReadFields(const Pending& p) {
   scene_json::ReadFields(*this, *p.fields, p.path, *p.type, p.type->Cast(*p.object));
 }
 
+// Assets whose fields read cleanly check themselves and read their own files, relative to the
+// scene file's folder.
+void Loader::FinishAssets() {
+  if (!problems_.empty()) return;
+  AssetLoading loading(std::filesystem::path(file_).parent_path());
+  for (const Pending& p : pending_) {
+    auto* asset = dynamic_cast<Asset*>(p.object);
+    if (asset == nullptr) continue;
+    const std::size_t before = loading.Problems().size();
+    asset->FinishLoading(loading);
+    for (std::size_t i = before; i < loading.Problems().size(); ++i) {
+      const AssetLoading::Problem& problem = loading.Problems()[i];
+      std::string at = p.path;
+      if (!problem.field.empty()) at += (problem.field.front() == '[' ? "" : ".") + problem.field;
+      Problem(at, problem.message);
+    }
+  }
+}
+
 SceneBuild Loader::Run(std::string_view text) {
   SceneBuild build;
   Json root;
@@ -435,6 +478,7 @@ SceneBuild Loader::Run(std::string_view text) {
         ReadObject((*objects)[i], Element("objects", i), nullptr, 0);
     for (const Pending& p : pending_)
       ReadFields(p);
+    FinishAssets();
   }
   build.problems = std::move(problems_);
   if (build.problems.empty()) build.scene = std::move(scene_);

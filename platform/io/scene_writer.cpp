@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "platform/io/atomic_file.hpp"
+#include "platform/io/extension_codec.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 
@@ -33,11 +35,9 @@ class ReferenceCollector final : public FieldVisitor {
   std::unordered_set<const Object*>& found_;
 };
 
-class Saver;
-
 class FieldWriter final : public FieldVisitor {
  public:
-  FieldWriter(Saver& saver, Json& out, std::string path) : saver_(saver) {
+  FieldWriter(scene_json::WriteContext& saver, Json& out, std::string path) : saver_(saver) {
     frames_.push_back(Frame{&out, std::move(path)});
   }
   void Visit(std::string_view name, bool& v) override { Put(name, v); }
@@ -59,6 +59,7 @@ class FieldWriter final : public FieldVisitor {
         Json::array({EncodeFloat(v.r), EncodeFloat(v.g), EncodeFloat(v.b), EncodeFloat(v.a)}));
   }
   void Visit(std::string_view name, Value& v) override;
+  void VisitExtension(std::string_view name, ExtensionValue& value) override;
   void VisitEnum(std::string_view name, EnumSlot& slot) override;
   void VisitRef(std::string_view name, RefSlot& slot) override;
   void VisitRecord(std::string_view name, void* record, const TypeInfo& type) override {
@@ -99,11 +100,11 @@ class FieldWriter final : public FieldVisitor {
     return slot;
   }
 
-  Saver& saver_;
+  scene_json::WriteContext& saver_;
   std::vector<Frame> frames_;
 };
 
-class Saver {
+class Saver final : public scene_json::WriteContext {
  public:
   explicit Saver(const Scene& scene) : scene_(scene) {}
 
@@ -123,12 +124,12 @@ class Saver {
     return scene_json::Pretty(root);
   }
 
-  void Problem(const std::string& path, std::string message) {
+  void Problem(const std::string& path, std::string message) override {
     problems_.push_back(SceneProblem{scene_.Name(), path, std::move(message)});
   }
 
   // The reference to `object`, for a field holding a `target`, in the file format.
-  Json Reference(const Object& object, const TypeInfo& target, const std::string& path) {
+  Json Reference(const Object& object, const TypeInfo& target, const std::string& path) override {
     if (const auto* asset = dynamic_cast<const Asset*>(&object)) {
       if (!OwnAsset(*asset)) {
         Problem(path, fmt::format("refers to the asset \"{}\", which is not in the scene",
@@ -226,12 +227,7 @@ class Saver {
   }
 
   Json WriteFields(const Object& object, const TypeInfo& type, const std::string& path) {
-    Json fields = Json::object();
-    FieldWriter writer(*this, fields, path);
-    void* self = type.Cast(const_cast<Object&>(object));
-    for (const FieldInfo& f : type.Fields())
-      f.visit(self, writer);
-    return fields;
+    return scene_json::WriteFields(*this, type, type.Cast(const_cast<Object&>(object)), path);
   }
 
   Json WriteAsset(const Asset& asset, std::size_t index) {
@@ -340,6 +336,23 @@ void FieldWriter::Visit(std::string_view name, Value& v) {
   }
 }
 
+void FieldWriter::VisitExtension(std::string_view name, ExtensionValue& value) {
+  const scene_json::ExtensionCodec* codec = scene_json::FindExtensionCodec(typeid(value));
+  const bool inlined = name.empty() && frames_.back().node->is_object();
+  const std::string path = inlined ? frames_.back().path : PathOf(name);
+  if (codec == nullptr) {
+    saver_.Problem(path, "this field has no scene-file form");
+    return;
+  }
+  Json written = codec->write(saver_, value, path);
+  if (!inlined) {
+    Put(name, std::move(written));
+    return;
+  }
+  for (auto it = written.begin(); it != written.end(); ++it)
+    (*frames_.back().node)[it.key()] = std::move(it.value());
+}
+
 void FieldWriter::VisitEnum(std::string_view name, EnumSlot& slot) {
   if (const std::string* n = slot.Info().NameOf(slot.Get())) {
     Put(name, *n);
@@ -358,6 +371,15 @@ void FieldWriter::VisitRef(std::string_view name, RefSlot& slot) {
 }
 
 }  // namespace
+
+Json scene_json::WriteFields(WriteContext& context, const TypeInfo& type, void* self,
+                             const std::string& path) {
+  Json fields = Json::object();
+  FieldWriter writer(context, fields, path);
+  for (const FieldInfo& f : type.Fields())
+    f.visit(self, writer);
+  return fields;
+}
 
 std::string SaveScene(const Scene& scene) {
   return Saver(scene).Run();

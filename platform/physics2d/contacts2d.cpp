@@ -15,11 +15,6 @@
 namespace orbitkit {
 namespace detail2d {
 
-IgnoredPair IgnoredPairOf(const Object& x, const Object& y) {
-  const std::uint64_t a = KeyOf(x), b = KeyOf(y);
-  return a <= b ? IgnoredPair{a, b} : IgnoredPair{b, a};
-}
-
 namespace {
 b2Vec2 RelativeVelocity(const b2Contact& contact) {
   // B's velocity minus A's, at the first contact point (between the centres without one).
@@ -41,43 +36,32 @@ void ContactListener2D::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 bool ContactListener2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  if (impl_.ignored.empty()) return true;
-  return !impl_.ignored.contains(IgnoredPairOf(*ColliderOf(a), *ColliderOf(b)));
+  return !impl_.ignored.Contains(*ColliderOf(a), *ColliderOf(b));
 }
 
 }  // namespace detail2d
 
 using detail2d::PairEvent;
 using detail2d::PairState;
-using detail2d::Phase;
 
 void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
-  Impl& m = *impl_;
-  const detail2d::IgnoredPair key = detail2d::IgnoredPairOf(a, b);
-  if (ignore)
-    m.ignored.insert(key);
-  else
-    m.ignored.erase(key);
+  impl_->ignored.Set(a, b, ignore);
   // Existing contacts are filtered again (and dropped) at the next step; new pairs are looked for.
   for (const Collider2D* c : {&a, &b})
     if (c->node_ != nullptr && c->node_->fixture != nullptr) c->node_->fixture->Refilter();
 }
 
 bool PhysicsWorld2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
-  return impl_->ignored.contains(detail2d::IgnoredPairOf(a, b));
+  return impl_->ignored.Contains(a, b);
 }
 
 void PhysicsWorld2D::Forget(const Collider2D& collider) {
-  auto& ignored = impl_->ignored;
-  if (ignored.empty()) return;
-  const std::uint64_t key = detail2d::KeyOf(collider);
-  std::erase_if(ignored,
-                [key](const detail2d::IgnoredPair& p) { return p.a == key || p.b == key; });
+  impl_->ignored.Forget(collider);
 }
 
 void PhysicsWorld2D::Impl::CollectPairs() {
-  previous.swap(touching);
-  touching.clear();
+  previous.Swap(touching);
+  touching.Clear();
   events.clear();
   // The first value recorded for a contact is the one from before the solver (a time-of-impact
   // sub-step may record it again later).
@@ -93,14 +77,13 @@ void PhysicsWorld2D::Impl::CollectPairs() {
     const detail2d::ColliderNode2D* na = detail2d::NodeOf(fa);
     const detail2d::ColliderNode2D* nb = detail2d::NodeOf(fb);
     PairState s;
-    s.key.a = detail2d::KeyOf(*na->collider);
-    s.key.b = detail2d::KeyOf(*nb->collider);
-    s.key.sensor = fa->IsSensor() || fb->IsSensor();
+    s.key = {IdentityOf(*na->collider), IdentityOf(*nb->collider),
+             fa->IsSensor() || fb->IsSensor()};
     s.a = na->collider;
     s.b = nb->collider;
     if (na->body != nullptr) s.bodyA = na->body->rigidbody;
     if (nb->body != nullptr) s.bodyB = nb->body->rigidbody;
-    if (!s.key.sensor) {
+    if (!s.key.trigger) {
       b2WorldManifold wm;
       c->GetWorldManifold(&wm);
       s.pointCount = c->GetManifold()->pointCount;
@@ -122,35 +105,25 @@ void PhysicsWorld2D::Impl::CollectPairs() {
       s.normal = -s.normal;
       s.relativeVelocity = -s.relativeVelocity;
     }
-    touching.push_back(s);
+    touching.States().push_back(s);
   }
-  const auto byKey = [](const PairState& x, const PairState& y) { return x.key < y.key; };
-  std::sort(touching.begin(), touching.end(), byKey);
-  auto now = touching.begin();
-  auto before = previous.begin();
-  while (now != touching.end() || before != previous.end()) {
-    if (before == previous.end() || (now != touching.end() && now->key < before->key)) {
-      events.push_back({Phase::Begin, *now++});
-    } else if (now == touching.end() || before->key < now->key) {
-      PairEvent e{Phase::End, *before++};
-      e.state.pointCount = 0;
-      events.push_back(e);
-    } else {
-      events.push_back({Phase::Stay, *now++});
-      ++before;
-    }
-  }
+  // In key order, so that moments run in an order that does not depend on Box2D's lists.
+  std::ranges::sort(touching.States(), std::less<>{}, &PairState::key);
+  touching.Seal();
+  ComparePairs<PairState>(touching, previous, [&](PairPhase phase, const PairState& s) {
+    events.push_back({phase, s});
+    if (phase == PairPhase::End) events.back().state.pointCount = 0;
+  });
 }
 
 void PhysicsWorld2D::Impl::Dispatch(bool sensors) {
-  for (Phase phase : {Phase::Begin, Phase::Stay, Phase::End}) {
-    // Moments may add or remove nothing from `events`: it is rebuilt only by the next step.
-    for (std::size_t i = 0; i < events.size(); ++i) {
-      const PairEvent& e = events[i];
-      if (e.phase != phase || e.state.key.sensor != sensors) continue;
-      Deliver(e, true);
-      Deliver(e, false);
-    }
+  // Begins, then stays, then ends (as collected). Moments may add or remove nothing from
+  // `events`: it is rebuilt only by the next step.
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const PairEvent& e = events[i];
+    if (e.state.key.trigger != sensors) continue;
+    Deliver(e, true);
+    Deliver(e, false);
   }
 }
 
@@ -187,15 +160,15 @@ void PhysicsWorld2D::Impl::Deliver(const PairEvent& event, bool sideA) {
     }
   };
 
-  if (s.key.sensor) {
+  if (s.key.trigger) {
     Collider2D* o = other.Get();
     if (o == nullptr) return;  // the other collider was destroyed: there is nothing to name
     Ref<Collider2D> keep(o);
     call([&](Behaviour& b) {
       if (Collider2D* alive = keep.Get()) {
-        if (event.phase == Phase::Begin)
+        if (event.phase == PairPhase::Begin)
           b.OnOverlapBegin2D(*alive);
-        else if (event.phase == Phase::Stay)
+        else if (event.phase == PairPhase::Stay)
           b.OnOverlapStay2D(*alive);
         else
           b.OnOverlapEnd2D(*alive);
@@ -226,9 +199,9 @@ void PhysicsWorld2D::Impl::Deliver(const PairEvent& event, bool sideA) {
     report.contacts.push_back(c);
   }
   call([&](Behaviour& b) {
-    if (event.phase == Phase::Begin)
+    if (event.phase == PairPhase::Begin)
       b.OnContactBegin2D(report);
-    else if (event.phase == Phase::Stay)
+    else if (event.phase == PairPhase::Stay)
       b.OnContactStay2D(report);
     else
       b.OnContactEnd2D(report);

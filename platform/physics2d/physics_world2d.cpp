@@ -46,11 +46,6 @@ bool LocalShape2D::SameAs(const LocalShape2D& o) const {
          Near(halfSize, o.halfSize, kShapeTolerance);
 }
 
-std::uint64_t KeyOf(const Object& o) {
-  const detail::ObjectKey k = o.Key();
-  return (std::uint64_t{k.slot} << 32) | k.generation;
-}
-
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
     case RigidbodyType2D::Kinematic:
@@ -551,7 +546,7 @@ int PhysicsWorld2D::ColliderCount() const {
 }
 
 int PhysicsWorld2D::TouchingPairCount() const {
-  return static_cast<int>(impl_->touching.size());
+  return static_cast<int>(impl_->touching.States().size());
 }
 
 }  // namespace orbitkit

@@ -11,12 +11,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/physics2d/collider2d.hpp"
 #include "platform/physics2d/physics_world2d.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
+#include "platform/scene/object_pairs.hpp"
 
 namespace orbitkit {
 class Physics2DSettings;
@@ -84,22 +84,9 @@ inline ColliderNode2D* NodeOf(const b2Fixture* f) {
   return reinterpret_cast<ColliderNode2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-// A touching pair of colliders after a step, a as the collider with the smaller key.
-struct PairKey {
-  std::uint64_t a = 0, b = 0;
-  bool sensor = false;
-  friend bool operator==(const PairKey&, const PairKey&) = default;
-  friend bool operator<(const PairKey& x, const PairKey& y) {
-    if (x.a != y.a) return x.a < y.a;
-    if (x.b != y.b) return x.b < y.b;
-    return x.sensor < y.sensor;
-  }
-};
-
-enum class Phase { Begin, Stay, End };
-
+// A touching or overlapping pair of colliders after a step, a as the one of lower identity.
 struct PairState {
-  PairKey key;
+  PairKey key;  // trigger: a sensor on either side
   Ref<Collider2D> a, b;
   Ref<Rigidbody2D> bodyA, bodyB;
   b2Vec2 relativeVelocity{0.0f, 0.0f};  // b's velocity minus a's at the first point
@@ -110,23 +97,10 @@ struct PairState {
 };
 
 struct PairEvent {
-  Phase phase;
+  PairPhase phase;
   PairState state;
 };
 
-std::uint64_t KeyOf(const Object& o);
-
-// An unordered pair of colliders whose collisions are switched off.
-struct IgnoredPair {
-  std::uint64_t a = 0, b = 0;  // a <= b
-  friend bool operator==(const IgnoredPair&, const IgnoredPair&) = default;
-};
-struct IgnoredPairHash {
-  std::size_t operator()(const IgnoredPair& p) const {
-    return std::hash<std::uint64_t>{}(p.a * 0x9E3779B97F4A7C15ull ^ p.b);
-  }
-};
-IgnoredPair IgnoredPairOf(const Object& x, const Object& y);
 b2BodyType ToB2(RigidbodyType2D type);
 // Gives the body its Rigidbody2D's mass, spread as its solid shapes say.
 void ApplyMass(BodyNode2D& node);
@@ -157,7 +131,7 @@ struct PhysicsWorld2D::Impl {
   std::vector<detail2d::BodyNode2D*> movers;  // bodies with a MovePosition / MoveRotation pending
   std::uint64_t materialGeneration = 0;
   Vec2f gravity{0.0f};  // the world's, last taken from the settings
-  std::unordered_set<detail2d::IgnoredPair, detail2d::IgnoredPairHash> ignored;
+  IgnoredPairs ignored;
   std::unique_ptr<detail2d::Joints2D> joints;  // the joint components' b2Joints (joints2d.cpp)
   detail2d::Joints2D& Joints() { return *joints; }
 
@@ -168,7 +142,8 @@ struct PhysicsWorld2D::Impl {
     b2Vec2 relativeVelocity;
   };
   std::vector<PreSolveRecord> preSolve;
-  std::vector<detail2d::PairState> touching, previous;
+  // This step's pairs (sorted by key) and the last step's.
+  StepPairs<detail2d::PairState> touching, previous;
   std::vector<detail2d::PairEvent> events;
   std::vector<Ref<Component>> recipients;  // scratch of the dispatch
 

@@ -64,9 +64,8 @@ void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& 
 }  // namespace
 
 void World::CollectPairs() {
-  std::swap(current, previous);
-  std::swap(currentIndex, previousIndex);
-  current.clear();
+  current.Swap(previous);
+  current.Clear();
   currentIndex.clear();
   const int manifolds = dispatcher->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -81,28 +80,27 @@ void World::CollectPairs() {
       ColliderNode* n1 = nodesById[id1];
       if (n0 == nullptr || n1 == nullptr || n0 == n1) continue;
       const bool trigger = n0->trigger || n1->trigger;
-      const Ref<Collider> c0(n0->collider);
-      const Ref<Collider> c1(n1->collider);
-      const PairKey key = KeyOf(c0, c1, trigger);
-      // The pair's first collider is the one with the lower key.
-      const auto pack = [](detail::ObjectKey k) {
-        return (std::uint64_t{k.slot} << 32) | k.generation;
-      };
-      const bool flip = pack(c0.Key()) != key.a;
-      auto [it, added] = currentIndex.try_emplace(key, current.size());
+      const PairKey key = PairKey::Of(*n0->collider, *n1->collider, trigger);
+      // The pair's first collider is the one with the lower identity.
+      const bool flip = IdentityOf(*n0->collider) != key.a;
+      const ColliderNode& na = flip ? *n1 : *n0;
+      const ColliderNode& nb = flip ? *n0 : *n1;
+      std::vector<PairState>& states = current.States();
+      auto [it, added] = currentIndex.try_emplace(key, states.size());
       if (added) {
         PairState s;
-        s.a = flip ? c1 : c0;
-        s.b = flip ? c0 : c1;
-        s.bodyA = BodyRef(flip ? *n1 : *n0);
-        s.bodyB = BodyRef(flip ? *n0 : *n1);
-        s.velocityA = VelocityOf(flip ? *n1 : *n0);
-        s.velocityB = VelocityOf(flip ? *n0 : *n1);
+        s.key = key;
+        s.a = na.collider;
+        s.b = nb.collider;
+        s.bodyA = BodyRef(na);
+        s.bodyB = BodyRef(nb);
+        s.velocityA = VelocityOf(na);
+        s.velocityB = VelocityOf(nb);
         s.trigger = trigger;
-        current.push_back(std::move(s));
+        states.push_back(std::move(s));
       }
       if (trigger) continue;
-      PairState& s = current[it->second];
+      PairState& s = states[it->second];
       // Bullet's normal points from the manifold's second object toward its first.
       const Vec3f normal = ToGlm(point.m_normalWorldOnB);
       Contact3D c;
@@ -114,23 +112,14 @@ void World::CollectPairs() {
       s.contacts.push_back(std::move(c));
     }
   }
+  current.Seal();
   overlapEvents.clear();
   contactEvents.clear();
-  auto eventsOf = [&](const PairState& s) -> std::vector<PairEvent>& {
-    return s.trigger ? overlapEvents : contactEvents;
-  };
-  for (const PairState& s : current)
-    if (!previousIndex.count(KeyOf(s.a, s.b, s.trigger)))
-      eventsOf(s).push_back(PairEvent{Phase::Begin, s});
-  for (const PairState& s : current)
-    if (previousIndex.count(KeyOf(s.a, s.b, s.trigger)))
-      eventsOf(s).push_back(PairEvent{Phase::Stay, s});
-  for (const PairState& s : previous) {
-    if (currentIndex.count(KeyOf(s.a, s.b, s.trigger))) continue;
-    PairEvent e{Phase::End, s};
-    e.pair.contacts.clear();
-    eventsOf(s).push_back(std::move(e));
-  }
+  ComparePairs<PairState>(current, previous, [&](PairPhase phase, const PairState& s) {
+    auto& events = s.trigger ? overlapEvents : contactEvents;
+    events.push_back(PairEvent{phase, s});
+    if (phase == PairPhase::End) events.back().pair.contacts.clear();
+  });
 }
 
 void World::Dispatch(std::vector<PairEvent>& pending) {
@@ -149,13 +138,13 @@ void World::Dispatch(std::vector<PairEvent>& pending) {
           Collider* o = other.Get();
           if (o == nullptr) return;
           switch (e.phase) {
-            case Phase::Begin:
+            case PairPhase::Begin:
               b.OnOverlapBegin(*o);
               break;
-            case Phase::Stay:
+            case PairPhase::Stay:
               b.OnOverlapStay(*o);
               break;
-            case Phase::End:
+            case PairPhase::End:
               b.OnOverlapEnd(*o);
               break;
           }
@@ -164,13 +153,13 @@ void World::Dispatch(std::vector<PairEvent>& pending) {
         const ContactReport3D report = ReportFor(s, sideA);
         ForEachReceiver(self, body, [&](Behaviour& b) {
           switch (e.phase) {
-            case Phase::Begin:
+            case PairPhase::Begin:
               b.OnContactBegin(report);
               break;
-            case Phase::Stay:
+            case PairPhase::Stay:
               b.OnContactStay(report);
               break;
-            case Phase::End:
+            case PairPhase::End:
               b.OnContactEnd(report);
               break;
           }

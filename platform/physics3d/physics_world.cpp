@@ -205,17 +205,7 @@ void World::WakeTouching(const btCollisionObject& o) {
 bool World::Pairable(const ColliderNode& a, const ColliderNode& b) const {
   if (a.body != nullptr && a.body == b.body) return false;
   if (!settings.LayersCollide(a.Layer(), b.Layer())) return false;
-  if (!ignored.empty() &&
-      ignored.count(KeyOf(Ref<Collider>(a.collider), Ref<Collider>(b.collider), false)) != 0)
-    return false;
-  return true;
-}
-
-PairKey World::KeyOf(const Ref<Collider>& a, const Ref<Collider>& b, bool trigger) {
-  auto pack = [](detail::ObjectKey k) { return (std::uint64_t{k.slot} << 32) | k.generation; };
-  const std::uint64_t ka = pack(a.Key());
-  const std::uint64_t kb = pack(b.Key());
-  return PairKey{std::min(ka, kb), std::max(ka, kb), trigger};
+  return !ignored.Contains(*a.collider, *b.collider);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -840,16 +830,11 @@ void PhysicsWorld3D::ColliderChanged(Collider& collider) {
 }
 
 void PhysicsWorld3D::Forget(Collider& collider) {
-  const Ref<Collider> self(collider);
-  const auto key = detail3d::World::KeyOf(self, self, false).a;
-  std::erase_if(impl_->ignored,
-                [&](const detail3d::PairKey& k) { return k.a == key || k.b == key; });
+  impl_->ignored.Forget(collider);
 }
 
 void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-  const detail3d::PairKey key = detail3d::World::KeyOf(Ref<Collider>(a), Ref<Collider>(b), false);
-  const bool changed = ignore ? impl_->ignored.insert(key).second : impl_->ignored.erase(key) > 0;
-  if (!changed) return;
+  if (!impl_->ignored.Set(a, b, ignore)) return;
   // Drop the cached contacts of the two: Bullet would go on solving the old manifold.
   for (Collider* c : {&a, &b}) {
     detail3d::ColliderNode* n = c->Node();
@@ -862,9 +847,7 @@ void PhysicsWorld3D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld3D::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-  return impl_->ignored.count(detail3d::World::KeyOf(Ref<Collider>(const_cast<Collider&>(a)),
-                                                     Ref<Collider>(const_cast<Collider&>(b)),
-                                                     false)) != 0;
+  return impl_->ignored.Contains(a, b);
 }
 
 std::size_t PhysicsWorld3D::BodyCount() const {

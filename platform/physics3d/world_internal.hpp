@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/physics3d/collider.hpp"
@@ -21,6 +20,7 @@
 #include "platform/physics3d/physics_types.hpp"
 #include "platform/physics3d/physics_world.hpp"
 #include "platform/physics3d/rigidbody.hpp"
+#include "platform/scene/object_pairs.hpp"
 
 namespace orbitkit::detail3d {
 
@@ -133,10 +133,9 @@ inline ColliderNode* NodeOf(const btCollisionShape* shape) {
   return shape ? static_cast<ColliderNode*>(shape->getUserPointer()) : nullptr;
 }
 
-enum class Phase { Begin, Stay, End };
-
-// A touching or overlapping pair, with its first collider the one of lower handle key.
+// A touching or overlapping pair, with its first collider the one of lower identity.
 struct PairState {
+  PairKey key;
   Ref<Collider> a, b;
   Ref<Rigidbody> bodyA, bodyB;
   bool trigger = false;
@@ -145,19 +144,8 @@ struct PairState {
 };
 
 struct PairEvent {
-  Phase phase;
+  PairPhase phase;
   PairState pair;
-};
-
-struct PairKey {
-  std::uint64_t a = 0, b = 0;
-  bool trigger = false;
-  friend bool operator==(const PairKey&, const PairKey&) = default;
-};
-struct PairKeyHash {
-  std::size_t operator()(const PairKey& k) const noexcept {
-    return std::hash<std::uint64_t>{}(k.a * 0x9E3779B97F4A7C15ull ^ k.b) ^ (k.trigger ? 1u : 0u);
-  }
 };
 
 class World {
@@ -192,12 +180,12 @@ class World {
   std::vector<ColliderNode*> dirtyColliders;
   std::vector<BodyNode*> dirtyBodies;
   std::uint64_t matrixRevision = 0;
-  Vec3f gravity{0.0f};                               // as last given to the bodies
-  std::unordered_set<PairKey, PairKeyHash> ignored;  // trigger flag unused
+  Vec3f gravity{0.0f};  // as last given to the bodies
+  IgnoredPairs ignored;
 
-  // Contacts.
-  std::vector<PairState> current, previous;
-  std::unordered_map<PairKey, std::size_t, PairKeyHash> currentIndex, previousIndex;
+  // Contacts: this step's pairs (in manifold order) and the last step's.
+  StepPairs<PairState> current, previous;
+  std::unordered_map<PairKey, std::size_t, PairKeyHash> currentIndex;  // while collecting
   std::vector<PairEvent> overlapEvents, contactEvents;
 
   // Query scratch (kept to avoid allocation per query).
@@ -249,7 +237,6 @@ class World {
 
   // Filters.
   bool Pairable(const ColliderNode& a, const ColliderNode& b) const;
-  static PairKey KeyOf(const Ref<Collider>& a, const Ref<Collider>& b, bool trigger);
 
   // Step.
   void Simulate(float dt);

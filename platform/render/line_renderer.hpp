@@ -1,7 +1,7 @@
 #pragma once
 // A line through world-space points, drawn by the player as a flat band of the given width that
-// faces the camera, in the colour of the renderer's own material instance (see Renderer). Data
-// only: the renderer keeps what to draw; nothing here draws.
+// faces the camera, in the colour of the material it draws with (see Renderer; lines take no
+// texture). Data only: the renderer keeps what to draw; nothing here draws.
 
 #include <vector>
 

@@ -13,6 +13,7 @@ Aabb LocalBounds(PrimitiveType shape) {
       return {Vec3f(0.0f), Vec3f(0.5f)};
     case PrimitiveType::Capsule:
     case PrimitiveType::Cylinder:
+    case PrimitiveType::Tube:
       return {Vec3f(0.0f), Vec3f(0.5f, 1.0f, 0.5f)};
     case PrimitiveType::Plane:
       return {Vec3f(0.0f), Vec3f(5.0f, 0.0f, 5.0f)};

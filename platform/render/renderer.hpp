@@ -1,12 +1,17 @@
 #pragma once
 // The base of components the player draws with a material: line and mesh renderers.
 //
-// A renderer uses a shared material asset. Tinting a renderer (MaterialColor) or moving its
-// texture (TextureOffset) changes this renderer's own instance of the material, never the shared
-// asset, so renderers that share one material can look different. Until it is set, the instance
-// colour reads the shared material's colour (opaque white without a material) and the texture
-// offset reads (0, 0). Both are run-time state: scene files store the shared material only.
+// A renderer uses a shared material asset (SharedMaterial, stored with the scene). Its own
+// material (GetMaterial) is an instance made on first use as a copy of the shared material (of a
+// default white material without one), named "<shared name> (Instance)", and reused from then
+// on: changing it (tinting, moving the texture) changes this renderer only, never the shared
+// asset, so renderers that share one material can look different. Once the instance exists the
+// player draws with it; until then with the shared material. Setting another shared material
+// drops the instance (the next GetMaterial copies the new one). The instance is run-time state:
+// scene files store the shared material only, and a copy of the object starts without one.
 // Data only: nothing here draws.
+
+#include <memory>
 
 #include "platform/render/material.hpp"
 #include "platform/scene/component.hpp"
@@ -17,31 +22,33 @@ namespace orbitkit {
 
 class Renderer : public Component {
  public:
+  ~Renderer() override;
+
   // The shared material (none by default).
   Ref<Material> SharedMaterial() const { return sharedMaterial_; }
-  void SharedMaterial(Ref<Material> material) { sharedMaterial_ = material; }
+  void SharedMaterial(Ref<Material> material);
 
-  // The colour of this renderer's own instance of the material (see above).
+  // This renderer's own instance of the material (see above), made on first use.
+  Material& GetMaterial();
+  bool HasMaterialInstance() const { return instance_ != nullptr; }
+  // What the player draws with: the instance once made, else the shared material (nullptr when
+  // there is neither).
+  const Material* DrawnMaterial() const;
+
+  // The colour drawn (opaque white without any material), and a shorthand that tints this
+  // renderer's own instance.
   RgbaColor MaterialColor() const;
-  void MaterialColor(RgbaColor color);
-  bool HasOwnMaterialColor() const { return hasOwnColor_; }
-
-  // The main texture's offset in texture units (u, v) on this renderer's own instance. The
-  // player draws flat colours, so the offset does not change the picture.
-  Vec2f TextureOffset() const { return textureOffset_; }
-  void TextureOffset(Vec2f offset) { textureOffset_ = offset; }
+  void MaterialColor(RgbaColor color) { GetMaterial().Color(color); }
 
   static void Describe(TypeBuilder<Renderer>& t);
 
  protected:
   // Only concrete renderers are made.
-  Renderer() = default;
+  Renderer();
 
  private:
   Ref<Material> sharedMaterial_;
-  RgbaColor ownColor_{1.0f, 1.0f, 1.0f, 1.0f};
-  bool hasOwnColor_ = false;
-  Vec2f textureOffset_{0.0f};
+  std::unique_ptr<Material> instance_;
 };
 
 }  // namespace orbitkit

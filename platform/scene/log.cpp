@@ -18,14 +18,22 @@ const char* LevelName(LogLevel level) {
 
 Log::Sink& CurrentSink() {
   static Log::Sink sink = [](const LogEntry& e) {
-    std::fprintf(stderr, "[%s] %s\n", LevelName(e.level), e.message.c_str());
+    if (e.context.empty())
+      std::fprintf(stderr, "[%s] %s\n", LevelName(e.level), e.message.c_str());
+    else
+      std::fprintf(stderr, "[%s] %s: %s\n", LevelName(e.level), e.context.c_str(),
+                   e.message.c_str());
   };
   return sink;
 }
 }  // namespace
 
 void Log::Write(LogLevel level, std::string message) {
-  const LogEntry entry{level, std::move(message)};
+  Write(level, std::move(message), {});
+}
+
+void Log::Write(LogLevel level, std::string message, std::string context) {
+  const LogEntry entry{level, std::move(message), std::move(context)};
   if (CurrentSink()) CurrentSink()(entry);
 }
 

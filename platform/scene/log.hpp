@@ -15,6 +15,9 @@ enum class LogLevel { Info, Warning, Error };
 struct LogEntry {
   LogLevel level;
   std::string message;
+  // Where the line comes from, when the writer names it apart from the message (a state
+  // machine's object, machine, state and action); printed before the message.
+  std::string context = {};
 };
 
 class Log {
@@ -22,6 +25,7 @@ class Log {
   using Sink = std::function<void(const LogEntry&)>;
 
   static void Write(LogLevel level, std::string message);
+  static void Write(LogLevel level, std::string message, std::string context);
   template <class... A>
   static void Info(fmt::format_string<A...> format, A&&... args) {
     Write(LogLevel::Info, fmt::format(format, std::forward<A>(args)...));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "platform/scene/component.hpp"
 
@@ -61,10 +60,6 @@ std::unordered_map<std::type_index, const TypeInfo*>& DynamicTypes() {
   static std::unordered_map<std::type_index, const TypeInfo*> types;
   return types;
 }
-std::map<std::string, const TypeInfo*, std::less<>>& NamedTypes() {
-  static std::map<std::string, const TypeInfo*, std::less<>> types;
-  return types;
-}
 }  // namespace
 
 void TypeInfo::RegisterDynamic(const TypeInfo& info) {
@@ -75,23 +70,6 @@ const TypeInfo* TypeInfo::Of(const Object& object) {
   auto& types = DynamicTypes();
   auto it = types.find(std::type_index(typeid(object)));
   return it == types.end() ? nullptr : it->second;
-}
-
-void TypeRegistry::Add(const TypeInfo& type) {
-  NamedTypes()[type.Name()] = &type;
-}
-
-const TypeInfo* TypeRegistry::Find(std::string_view name) {
-  auto& types = NamedTypes();
-  auto it = types.find(name);
-  return it == types.end() ? nullptr : it->second;
-}
-
-std::vector<const TypeInfo*> TypeRegistry::All() {
-  std::vector<const TypeInfo*> all;
-  for (const auto& [name, type] : NamedTypes())
-    all.push_back(type);
-  return all;
 }
 
 std::string DemangledName(const std::type_info& type) {

@@ -14,7 +14,8 @@
 //
 // That one description serves scene loading and saving, Instantiate (copy of stored fields with
 // references remapped) and messages. A class without Describe gets an empty description named
-// after its C++ type. Fields not described (run-time state) are never stored or copied.
+// after its C++ type. Fields not described (run-time state) are never stored or copied. Scene
+// files find a type by its name once it is registered (platform/io/registry.hpp).
 
 #include <concepts>
 #include <cstdint>
@@ -72,6 +73,24 @@ class RefSlot {
 
 class FieldVisitor;
 
+// Base of stored values whose kind a higher layer defines (a state machine's definition and its
+// parameters). Scene files read and write such a value through the codec its layer registers for
+// its dynamic type (platform/io/extension_codec.hpp); every other visitor sees only the
+// references it holds, which is how Instantiate remaps them and the saver names them. A field of
+// this kind described with an empty name is inline: its codec reads and writes the keys of the
+// record that holds it. Copying (for Instantiate) is the derived type's copy assignment.
+class ExtensionValue {
+ public:
+  virtual ~ExtensionValue() = default;
+  // Visits every reference held, as fields (VisitRef, VisitList, nested extensions).
+  virtual void VisitReferences(FieldVisitor& /*visitor*/) {}
+
+ protected:
+  ExtensionValue() = default;
+  ExtensionValue(const ExtensionValue&) = default;
+  ExtensionValue& operator=(const ExtensionValue&) = default;
+};
+
 // A record that may be missing (std::optional of a described class).
 class OptionalRecordSlot {
  public:
@@ -111,6 +130,10 @@ class FieldVisitor {
   virtual void VisitList(std::string_view name, ListSlot& list);
   // Default: visits the record when it exists.
   virtual void VisitOptionalRecord(std::string_view name, OptionalRecordSlot& slot);
+  // Default: visits the references the value holds.
+  virtual void VisitExtension(std::string_view /*name*/, ExtensionValue& value) {
+    value.VisitReferences(*this);
+  }
 };
 
 struct FieldInfo {
@@ -192,19 +215,6 @@ class TypeInfo {
   };
   std::unordered_map<std::string, OperationInfo, NameHash, std::equal_to<>> operations_;
 };
-
-// Types that scene files may name. Registration is explicit (see each library's RegisterTypes).
-class TypeRegistry {
- public:
-  static void Add(const TypeInfo& type);
-  static const TypeInfo* Find(std::string_view name);
-  static std::vector<const TypeInfo*> All();
-};
-
-template <class T>
-void RegisterType() {
-  TypeRegistry::Add(TypeOf<T>());
-}
 
 // ---------------------------------------------------------------------------------------------
 // Value traits: how a member type is visited. Specialised below for the supported kinds.
@@ -328,6 +338,8 @@ void VisitValue(std::string_view name, M& value, FieldVisitor& v) {
     v.VisitList(name, slot);
   } else if constexpr (Describable<M>) {
     v.VisitRecord(name, &value, TypeOf<M>());
+  } else if constexpr (std::is_base_of_v<ExtensionValue, M>) {
+    v.VisitExtension(name, value);
   } else {
     static_assert(std::is_same_v<M, bool> || std::is_same_v<M, std::int32_t> ||
                       std::is_same_v<M, float> || std::is_same_v<M, std::string> ||
@@ -433,8 +445,11 @@ class TypeBuilder {
     info_.required_.push_back(&TypeOf<R>());
     return *this;
   }
-  template <class M>
-  TypeBuilder& Field(std::string name, M T::*member) {
+  // A stored field: a member of T, or of a base of T (a class template holding what several
+  // types share, for one).
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, M C::*field) {
+    M T::*member = field;
     info_.fields_.push_back(FieldInfo{name,
                                       [member, name](void* self, FieldVisitor& v) {
                                         VisitValue(name, static_cast<T*>(self)->*member, v);

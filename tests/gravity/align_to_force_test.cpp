@@ -8,7 +8,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "gravity/companion_scene.hpp"
+#include "gravity/twin_scene.hpp"
 #include "gravity/vrell_align_to_force.hpp"
 
 namespace Vrellmoor {
@@ -19,31 +19,110 @@ using orbitkit::SphereCollider;
 using testing::ExpectNear;
 using Direction = Vrell_AlignToForce::AlignDirection;
 
-class AlignToForceTest : public testing::CompanionTest {
+// The scene of both dimensions: a field of power 0 (it pushes, so it notifies, but moves
+// nothing) with a companion that has its filter record, as one loaded from a scene has, and the
+// turns the companions of the dimension announce.
+template <class D>
+class AlignScene : public testing::TwinTest<D> {
  protected:
+  using FieldType = typename D::Field;
+  using Align = AlignToForceCompanion<D>;
   struct Turned {
-    Ref<Vrell> field;
-    Ref<Rigidbody> body;
-    Ref<Collider> collider;
+    Ref<FieldType> field;
+    Ref<typename D::Body> body;
+    Ref<typename D::Collider> collider;
     Vec3f origin;
   };
   std::vector<Turned> turned;
   int key = 0;
 
-  // A field of power 0 at `at` (it pushes, so it notifies, but moves nothing) with a companion
-  // that has its filter record, as one loaded from a scene has.
-  Vrell_AlignToForce& AlignField(const Vec3f& at = Vec3f(0.0f)) {
-    Vrell& f = Field(at, [](Vrell& v) { v.ForcePower(0.0f); });
-    Vrell_AlignToForce& c = Companion<Vrell_AlignToForce>(f);
+  Align& AlignField(const Vec3f& at = Vec3f(0.0f)) {
+    FieldType& f = this->Field(at, [](FieldType& v) { v.ForcePower(0.0f); });
+    Align& c = this->template Companion<Align>(f);
     c._filterProperties().emplace();
     return c;
   }
   void Listen() {
-    Vrell_AlignToForce::OnApplyAlignToForceEvent.Subscribe(
-        &key, [this](Vrell& v, Rigidbody& rb, Collider& coll, Vec3f origin) {
-          turned.push_back({Ref<Vrell>(v), Ref<Rigidbody>(rb), Ref<Collider>(coll), origin});
+    Align::OnApplyAlignToForceEvent.Subscribe(
+        &key, [this](FieldType& v, typename D::Body& rb, typename D::Collider& coll, Vec3f origin) {
+          turned.push_back({&v, &rb, &coll, origin});
         });
   }
+};
+
+// --- What the twins share case for case ------------------------------------------------------
+
+template <class D>
+class AlignTwinTest : public AlignScene<D> {};
+TYPED_TEST_SUITE(AlignTwinTest, testing::Dims, testing::DimName);
+
+// Cases where the companion turns nothing and announces nothing.
+TYPED_TEST(AlignTwinTest, NothingIsTurnedWithoutARecordWhenOffRefusedOrForAnotherField) {
+  using FieldType = typename TypeParam::Field;
+  using Align = AlignToForceCompanion<TypeParam>;
+  struct Case {
+    const char* name;
+    void (*setUp)(Align& companion);
+  };
+  const Case cases[] = {
+      {"no filter record", [](Align& c) { c._filterProperties().reset(); }},
+      {"companion off", [](Align& c) { c.Enable(false); }},
+      {"refused by its filter", [](Align& c) { c._filterProperties()->_layerMaskFilter(0); }},
+      {"field events off",
+       [](Align& c) {
+         c.template GetComponent<FieldType>()->_eventProperties().EnableEvents(false);
+       }},
+      {"pushed by another field", [](Align& c) { c.GetTransform().Position(Vec3f(40, 0, 0)); }},
+  };
+  this->Listen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Align& companion = this->AlignField();
+    this->Field(Vec3f(0.0f), [](FieldType& v) { v.ForcePower(0.0f); });  // no companion on it
+    c.setUp(companion);
+    auto& rb = this->Ball("ball", Vec3f(0, 2, 0));
+    rb.GetTransform().EulerAngles(Vec3f(0, 0, 90));
+    this->Step(5);
+    EXPECT_TRUE(this->turned.empty());
+    if constexpr (TypeParam::kAxes == 3)
+      ExpectNear(rb.AngularVelocity(), Vec3f(0.0f));
+    else
+      EXPECT_EQ(rb.AngularVelocity(), 0.0f);
+    this->ClearScene();
+  }
+}
+
+TYPED_TEST(AlignTwinTest, AClosestColliderOriginCountsTheHeightOffsetOnlyWhenAsked) {
+  // The listed sphere or circle (radius 1, centre 5 below) has no body, so the field never
+  // pushes it; the ball sits at the field's centre, so the nearest point on it is (0, -4, 0).
+  struct Case {
+    bool useHeightOffset;
+    Vec3f origin;
+  };
+  this->Listen();
+  for (const Case& c : {Case{false, Vec3f(0, -4, 0)}, Case{true, Vec3f(0, -2, 0)}}) {
+    SCOPED_TRACE(c.useHeightOffset);
+    auto& companion = this->AlignField();
+    companion.UseClosestColliderHeightOffset(c.useHeightOffset);
+    auto& planet = this->StaticRound("planet", Vec3f(0, -5, 0), 1.0f);
+    auto& fp =
+        companion.template GetComponent<typename TypeParam::Field>()->_forcePositionProperties();
+    fp.ForcePosition(ForcePosition::ClosestCollider);
+    fp.ClosestColliders({Ref<typename TypeParam::Collider>(planet)});
+    fp.HeightOffset(2.0f);
+    this->Ball("ball", Vec3f(0.0f));
+    this->Step();
+    ASSERT_EQ(this->turned.size(), 1u);
+    ExpectNear(this->turned[0].origin, c.origin);
+    this->turned.clear();
+    this->ClearScene();
+  }
+}
+
+// --- The 3D companion -------------------------------------------------------------------------
+
+class AlignToForceTest : public AlignScene<Gravity3D> {
+ protected:
   // A ball at `at` turned by Euler angles `degrees`.
   Rigidbody& TiltedBall(const Vec3f& at, const Vec3f& degrees) {
     Rigidbody& rb = Ball("ball", at);
@@ -126,41 +205,6 @@ TEST_F(AlignToForceTest, EveryTurnIsAnnouncedOnceWithItsOrigin) {
   EXPECT_EQ(turned[1].body, Ref<Rigidbody>(b));
 }
 
-// Cases where the companion turns nothing and announces nothing.
-TEST_F(AlignToForceTest, NothingIsTurnedWithoutARecordWhenOffRefusedOrForAnotherField) {
-  struct Case {
-    const char* name;
-    void (*setUp)(Vrell_AlignToForce& companion);
-  };
-  const Case cases[] = {
-      {"no filter record", [](Vrell_AlignToForce& c) { c._filterProperties().reset(); }},
-      {"companion off", [](Vrell_AlignToForce& c) { c.Enable(false); }},
-      {"refused by its filter",
-       [](Vrell_AlignToForce& c) { c._filterProperties()->_layerMaskFilter(0); }},
-      {"field events off",
-       [](Vrell_AlignToForce& c) {
-         c.GetComponent<Vrell>()->_eventProperties().EnableEvents(false);
-       }},
-      {"pushed by another field",
-       [](Vrell_AlignToForce& c) { c.GetTransform().Position(Vec3f(40, 0, 0)); }},
-  };
-  Listen();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Vrell_AlignToForce& companion = AlignField();
-    Field(Vec3f(0.0f), [](Vrell& v) { v.ForcePower(0.0f); });  // a field without a companion
-    c.setUp(companion);
-    Rigidbody& rb = TiltedBall(Vec3f(0, 2, 0), Vec3f(0, 0, 90));
-    Step(5);
-    EXPECT_TRUE(turned.empty());
-    ExpectNear(rb.AngularVelocity(), Vec3f(0.0f));
-    scene.Destroy(rb.GetGameObject());
-    for (const Ref<Vrell>& f : scene.FindObjectsOfType<Vrell>())
-      scene.Destroy(f->GetGameObject());
-    Step();
-  }
-}
-
 TEST_F(AlignToForceTest, ABodyWithNothingToTurnGetsNoTorque) {
   Listen();
   for (const Vec3f& at : {Vec3f(0, 3, 0), Vec3f(0.0f)}) {  // already upright; exactly at O
@@ -188,42 +232,13 @@ TEST_F(AlignToForceTest, ItWritesItsMaximumAngularVelocityAfterTheFieldsLaw) {
   EXPECT_EQ(rb.MaxAngularVelocity(), 4.0f);
 }
 
-TEST_F(AlignToForceTest, AClosestColliderOriginCountsTheHeightOffsetOnlyWhenAsked) {
-  // The listed sphere (radius 1, centre 5 below) is out of the field's reach; the body sits at
-  // the field's centre, so the nearest point on the sphere is (0, -4, 0).
-  struct Case {
-    bool useHeightOffset;
-    Vec3f origin;
-  };
-  for (const Case& c : {Case{false, Vec3f(0, -4, 0)}, Case{true, Vec3f(0, -2, 0)}}) {
-    SCOPED_TRACE(c.useHeightOffset);
-    Vrell_AlignToForce& companion = AlignField();
-    companion.UseClosestColliderHeightOffset(c.useHeightOffset);
-    SphereCollider& planet = StaticSphere("planet", Vec3f(0, -5, 0), 1.0f);
-    auto& fp = companion.GetComponent<Vrell>()->_forcePositionProperties();
-    fp.ForcePosition(ForcePosition::ClosestCollider);
-    fp.ClosestColliders({Ref<Collider>(planet)});
-    fp.HeightOffset(2.0f);
-    Rigidbody& rb = Ball("ball", Vec3f(0.0f));
-    Listen();
-    Step();
-    ASSERT_EQ(turned.size(), 1u);
-    ExpectNear(turned[0].origin, c.origin);
-    Vrell_AlignToForce::OnApplyAlignToForceEvent.Clear();
-    turned.clear();
-    for (GameObject* o : {&companion.GetGameObject(), &planet.GetGameObject(), &rb.GetGameObject()})
-      scene.Destroy(*o);
-    Step();
-  }
-}
-
 // --- The 2D twin ------------------------------------------------------------------------------
 
 using orbitkit::Collider2D;
 using orbitkit::Rigidbody2D;
 using Direction2D = Vrell_AlignToForce2D::AlignDirection;
 
-class AlignToForce2DTest : public testing::Companion2DTest {
+class AlignToForce2DTest : public AlignScene<Gravity2D> {
  protected:
   // A circle of radius 0.5 and mass 1 turns by Δω = τ·dt/I with I = m·r²/2, in degrees.
   static constexpr float kInertia = 0.125f;
@@ -231,28 +246,6 @@ class AlignToForce2DTest : public testing::Companion2DTest {
     return torque * kDt / kInertia * orbitkit::kRadToDeg;
   }
 
-  struct Turned {
-    Ref<Vrell2D> field;
-    Ref<Rigidbody2D> body;
-    Ref<Collider2D> collider;
-    Vec3f origin;
-  };
-  std::vector<Turned> turned;
-  int key = 0;
-
-  // A 2D field of power 0 at `at` with a companion that has its filter record.
-  Vrell_AlignToForce2D& AlignField(const Vec3f& at = Vec3f(0.0f)) {
-    Vrell2D& f = Field(at, [](Vrell2D& v) { v.ForcePower(0.0f); });
-    Vrell_AlignToForce2D& c = Companion<Vrell_AlignToForce2D>(f);
-    c._filterProperties().emplace();
-    return c;
-  }
-  void Listen() {
-    Vrell_AlignToForce2D::OnApplyAlignToForceEvent.Subscribe(
-        &key, [this](Vrell2D& v, Rigidbody2D& rb, Collider2D& coll, Vec3f origin) {
-          turned.push_back({Ref<Vrell2D>(v), Ref<Rigidbody2D>(rb), Ref<Collider2D>(coll), origin});
-        });
-  }
   // A ball at `at` turned by `degrees` in the plane.
   Rigidbody2D& TiltedBall(const Vec3f& at, float degrees) {
     Rigidbody2D& rb = Ball("ball", at);
@@ -365,63 +358,6 @@ TEST_F(AlignToForce2DTest, EveryTurnIsAnnouncedOnItsOwnEventWithItsOrigin) {
     ExpectNear(t.origin, Vec3f(1, 2, 0));
   }
   EXPECT_TRUE(turned[0].body == Ref<Rigidbody2D>(a) || turned[1].body == Ref<Rigidbody2D>(a));
-}
-
-TEST_F(AlignToForce2DTest, NothingIsTurnedWithoutARecordWhenOffRefusedOrForAnotherField) {
-  struct Case {
-    const char* name;
-    void (*setUp)(Vrell_AlignToForce2D& companion);
-  };
-  const Case cases[] = {
-      {"no filter record", [](Vrell_AlignToForce2D& c) { c._filterProperties().reset(); }},
-      {"companion off", [](Vrell_AlignToForce2D& c) { c.Enable(false); }},
-      {"refused by its filter",
-       [](Vrell_AlignToForce2D& c) { c._filterProperties()->_layerMaskFilter(0); }},
-      {"field events off",
-       [](Vrell_AlignToForce2D& c) {
-         c.GetComponent<Vrell2D>()->_eventProperties().EnableEvents(false);
-       }},
-      {"pushed by another field",
-       [](Vrell_AlignToForce2D& c) { c.GetTransform().Position(Vec3f(40, 0, 0)); }},
-  };
-  Listen();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Vrell_AlignToForce2D& companion = AlignField();
-    Field(Vec3f(0.0f), [](Vrell2D& v) { v.ForcePower(0.0f); });  // a field without a companion
-    c.setUp(companion);
-    Rigidbody2D& rb = TiltedBall(Vec3f(0, 2, 0), 90);
-    Step(5);
-    EXPECT_TRUE(turned.empty());
-    EXPECT_EQ(rb.AngularVelocity(), 0.0f);
-    ClearScene();
-  }
-}
-
-TEST_F(AlignToForce2DTest, AClosestColliderOriginCountsTheHeightOffsetOnlyWhenAsked) {
-  // The listed circle (radius 1, centre 5 below) has no body, so the field never pushes it; the
-  // ball sits at the field's centre, so the nearest point on the circle is (0, -4).
-  struct Case {
-    bool useHeightOffset;
-    Vec3f origin;
-  };
-  Listen();
-  for (const Case& c : {Case{false, Vec3f(0, -4, 0)}, Case{true, Vec3f(0, -2, 0)}}) {
-    SCOPED_TRACE(c.useHeightOffset);
-    Vrell_AlignToForce2D& companion = AlignField();
-    companion.UseClosestColliderHeightOffset(c.useHeightOffset);
-    orbitkit::CircleCollider2D& planet = StaticCircle("planet", Vec3f(0, -5, 0), 1.0f);
-    auto& fp = companion.GetComponent<Vrell2D>()->_forcePositionProperties();
-    fp.ForcePosition(ForcePosition::ClosestCollider);
-    fp.ClosestColliders({Ref<Collider2D>(planet)});
-    fp.HeightOffset(2.0f);
-    Ball("ball", Vec3f(0.0f));
-    Step();
-    ASSERT_EQ(turned.size(), 1u);
-    ExpectNear(turned[0].origin, c.origin);
-    turned.clear();
-    ClearScene();
-  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "gravity/vrell_no_gravity.hpp"
 #include "gravity/vrell_pulse.hpp"
 #include "gravity/vrell_size_by_raycast.hpp"
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 #include "platform/scene/engine.hpp"

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "gravity/field_scene.hpp"
+#include "gravity/twin_scene.hpp"
 
 namespace Vrellmoor {
 namespace {
@@ -19,62 +20,6 @@ class FieldRecordsTest : public testing::FieldTest {
  protected:
   void Frame(int count = 1) { engine.RunFrames(count, kStep); }
 };
-
-TEST_F(FieldRecordsTest, ANewFieldHasFreshRecordsWithTheirDefaults) {
-  Vrell& v = Field();
-  const Vrell::TransformProperties& t = v._transformProperties();
-  EXPECT_FALSE(t.ToggleTransformProperties());
-  EXPECT_FALSE(t.OverridePosition());
-  EXPECT_FALSE(t.LocalPosition());
-  EXPECT_EQ(t.PositionValue(), Vec3f(0.0f));
-  EXPECT_FALSE(t.OverrideRotation());
-  EXPECT_FALSE(t.LocalRotation());
-  EXPECT_EQ(t.RotationValue(), Vec3f(0.0f));
-
-  const Vrell::ForcePositionProperties& fp = v._forcePositionProperties();
-  EXPECT_FALSE(fp.ToggleForcePositionProperties());
-  EXPECT_EQ(fp.ForcePosition(), ForcePosition::ThisTransform);
-  EXPECT_TRUE(fp.ClosestColliders().empty());
-  EXPECT_FALSE(fp.UseEffectedClosestPoint());
-  EXPECT_EQ(fp.HeightOffset(), 0.0f);
-
-  EXPECT_EQ(v._forceTypeProperties().ExplosionForceUpwardsModifier(), 0.0f);
-  EXPECT_EQ(v._forceTypeProperties().TorqueMaxAngularVelocity(), 7.0f);
-
-  const Vrell::EventProperties& ev = v._eventProperties();
-  EXPECT_FALSE(ev.ToggleEventProperties());
-  EXPECT_TRUE(ev.EnableEvents());
-  EXPECT_FALSE(ev.EnableSendMessage());
-
-  const Vrell::DrawGravityProperties& d = v._drawGravityProperties();
-  EXPECT_FALSE(d.DrawGravityForce());
-  EXPECT_EQ(d.Thickness(), 0.05f);
-  EXPECT_EQ(d.GravityLineMaterial(), nullptr);
-  EXPECT_TRUE(d.DrawGizmo());
-  EXPECT_TRUE(d.DrawGravityForceGizmos());
-
-  const Vrell::MemoryProperties& m = v._memoryProperties();
-  EXPECT_EQ(m.ColliderLayerMask(), -1);
-  EXPECT_FALSE(m.ToggleMemoryProperties());
-  EXPECT_FALSE(m.SeeColliders());
-  EXPECT_FALSE(m.SeeRaycastHits());
-  EXPECT_FALSE(m.NonAllocPhysics());
-  EXPECT_EQ(m.ColliderBuffer(), 100);
-  EXPECT_EQ(m.RaycastHitBuffer(), 100);
-
-  const Vrell::FilterProperties& f = v._filterProperties();
-  EXPECT_TRUE(f._gameObjectFilter().empty());
-  EXPECT_TRUE(f._tagFilter().empty());
-  EXPECT_TRUE(f._boundsFilter().empty());
-  EXPECT_TRUE(f._physicMaterialFilter().empty());
-  EXPECT_EQ(f._layerMaskFilter(), -1);
-  EXPECT_EQ(Vrell::FilterProperties::TagFilter()._effectType(),
-            Vrell::FilterProperties::EffectType::Effect);
-  EXPECT_EQ(Vrell::FilterProperties::TagFilter().Tag(), "");
-  EXPECT_EQ(Vrell::FilterProperties::GameObjectFilter()._gameObject(), nullptr);
-  EXPECT_EQ(Vrell::FilterProperties::BoundsFilter()._collider(), nullptr);
-  EXPECT_EQ(Vrell::FilterProperties::PhysicMaterialFilter()._physicMaterial(), nullptr);
-}
 
 TEST_F(FieldRecordsTest, WithBothSwitchesOffTheTransformIsLeftAlone) {
   Vrell& v = Field(Vec3f(1, 2, 3));
@@ -140,6 +85,65 @@ TEST_F(FieldRecordsTest, ASwitchedOffFieldIsNotPinned) {
   v.Enable(true);
   Frame();
   ExpectNear(v.GetTransform().Position(), Vec3f(1, 1, 1));
+}
+
+template <class D>
+class FieldRecordsTwinTest : public testing::TwinTest<D> {};
+TYPED_TEST_SUITE(FieldRecordsTwinTest, testing::Dims, testing::DimName);
+
+// The 3D force-type record's defaults: vrell_test.cpp.
+TYPED_TEST(FieldRecordsTwinTest, ANewFieldHasFreshRecordsWithTheirDefaults) {
+  using F = typename TypeParam::Field;
+  auto& v = this->Field();
+  const typename F::TransformProperties& t = v._transformProperties();
+  EXPECT_FALSE(t.ToggleTransformProperties());
+  EXPECT_FALSE(t.OverridePosition());
+  EXPECT_FALSE(t.LocalPosition());
+  EXPECT_EQ(t.PositionValue(), Vec3f(0.0f));
+  EXPECT_FALSE(t.OverrideRotation());
+  EXPECT_FALSE(t.LocalRotation());
+  EXPECT_EQ(t.RotationValue(), Vec3f(0.0f));
+
+  const typename F::ForcePositionProperties& fp = v._forcePositionProperties();
+  EXPECT_FALSE(fp.ToggleForcePositionProperties());
+  EXPECT_EQ(fp.ForcePosition(), ForcePosition::ThisTransform);
+  EXPECT_TRUE(fp.ClosestColliders().empty());
+  EXPECT_FALSE(fp.UseEffectedClosestPoint());
+  EXPECT_EQ(fp.HeightOffset(), 0.0f);
+
+  const typename F::EventProperties& ev = v._eventProperties();
+  EXPECT_FALSE(ev.ToggleEventProperties());
+  EXPECT_TRUE(ev.EnableEvents());
+  EXPECT_FALSE(ev.EnableSendMessage());
+
+  const typename F::DrawGravityProperties& d = v._drawGravityProperties();
+  EXPECT_FALSE(d.DrawGravityForce());
+  EXPECT_EQ(d.Thickness(), 0.05f);
+  EXPECT_EQ(d.GravityLineMaterial(), nullptr);
+  EXPECT_TRUE(d.DrawGizmo());
+  EXPECT_TRUE(d.DrawGravityForceGizmos());
+
+  const typename F::MemoryProperties& m = v._memoryProperties();
+  EXPECT_EQ(m.ColliderLayerMask(), -1);
+  EXPECT_FALSE(m.ToggleMemoryProperties());
+  EXPECT_FALSE(m.SeeColliders());
+  EXPECT_FALSE(m.SeeRaycastHits());
+  EXPECT_FALSE(m.NonAllocPhysics());
+  EXPECT_EQ(m.ColliderBuffer(), 100);
+  EXPECT_EQ(m.RaycastHitBuffer(), 100);
+
+  const typename F::FilterProperties& f = v._filterProperties();
+  EXPECT_TRUE(f._gameObjectFilter().empty());
+  EXPECT_TRUE(f._tagFilter().empty());
+  EXPECT_TRUE(f._boundsFilter().empty());
+  EXPECT_TRUE(f._physicMaterialFilter().empty());
+  EXPECT_EQ(f._layerMaskFilter(), -1);
+  EXPECT_EQ(typename F::FilterProperties::TagFilter()._effectType(),
+            F::FilterProperties::EffectType::Effect);
+  EXPECT_EQ(typename F::FilterProperties::TagFilter().Tag(), "");
+  EXPECT_EQ(typename F::FilterProperties::GameObjectFilter()._gameObject(), nullptr);
+  EXPECT_EQ(typename F::FilterProperties::BoundsFilter()._collider(), nullptr);
+  EXPECT_EQ(typename F::FilterProperties::PhysicMaterialFilter()._physicMaterial(), nullptr);
 }
 
 }  // namespace

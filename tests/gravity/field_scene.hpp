@@ -13,6 +13,17 @@ namespace Vrellmoor::testing {
 
 using orbitkit::testing::ExpectNear;
 
+// A field of type F added to `o` and set up by `configure` before it wakes (the fixtures of
+// both dimensions make theirs so).
+template <class F, class Configure>
+F& MakeField(GameObject& o, Configure&& configure) {
+  o.SetActive(false);
+  F& field = o.AddComponent<F>();
+  configure(field);
+  o.SetActive(true);
+  return field;
+}
+
 class FieldTest : public orbitkit::testing::Physics3DTest {
  protected:
   static constexpr float kDt = 0.02f;
@@ -23,12 +34,7 @@ class FieldTest : public orbitkit::testing::Physics3DTest {
   // A field on its own object. With `configure`, the field is set up before it wakes.
   template <class F>
   Vrell& Field(const Vec3f& at, F&& configure) {
-    GameObject& o = Object("field", at);
-    o.SetActive(false);
-    Vrell& field = o.AddComponent<Vrell>();
-    configure(field);
-    o.SetActive(true);
-    return field;
+    return MakeField<Vrell>(Object("field", at), configure);
   }
   Vrell& Field(const Vec3f& at = Vec3f(0.0f)) {
     return Field(at, [](Vrell&) {});

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "gravity/field_scene.hpp"
 #include "gravity/vrell2d.hpp"
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/circle_collider2d.hpp"
@@ -42,12 +43,7 @@ class Field2DTest : public ::testing::Test {
   // A field on its own object. With `configure`, the field is set up before it wakes.
   template <class F>
   Vrell2D& Field(const Vec3f& at, F&& configure) {
-    GameObject& o = Object("field", at);
-    o.SetActive(false);
-    Vrell2D& field = o.AddComponent<Vrell2D>();
-    configure(field);
-    o.SetActive(true);
-    return field;
+    return MakeField<Vrell2D>(Object("field", at), configure);
   }
   Vrell2D& Field(const Vec3f& at = Vec3f(0.0f)) {
     return Field(at, [](Vrell2D&) {});

@@ -205,7 +205,7 @@ TEST_F(FilterTest, AFieldJudgesEachBodyByItsOwnFilter) {
 
 // The same record over 2D bodies, colliders and materials; its bounds test uses (x, y, 0).
 TEST_F(FilterTest, The2DRecordIsTheSameDesign) {
-  using Filter2D = TargetFilter<FieldTraits2D>;
+  using Filter2D = TargetFilter<Gravity2D>;
   GameObject& o = Object("Body2D", Vec3f(1, 1, 5));
   orbitkit::CircleCollider2D& circle = o.AddComponent<orbitkit::CircleCollider2D>();
   orbitkit::Rigidbody2D& rb = o.AddComponent<orbitkit::Rigidbody2D>();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gravity/field_scene2d.hpp"
+#include "gravity/twin_scene.hpp"
 #include "platform/render/line_renderer.hpp"
 
 namespace Vrellmoor {
@@ -14,46 +14,7 @@ using orbitkit::LineRenderer;
 using testing::ExpectNear;
 using Shape = Vrell2D::Shape2D;
 
-class LineDisplay2DTest : public testing::Field2DTest {
- protected:
-  void Frame(int count = 1) { engine.RunFrames(count, kStep); }
-  static int LineChildren(const Vrell2D& v) {
-    int n = 0;
-    const Transform& t = v.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i)
-      n += t.GetChild(i).GetGameObject().Name() == Vrell2D::VrelmoorLineName ? 1 : 0;
-    return n;
-  }
-  static LineRenderer& Line(const Vrell2D& v) {
-    return *v.vrelmoorLine->GetComponent<LineRenderer>();
-  }
-};
-
-TEST_F(LineDisplay2DTest, TheChildExistsExactlyWhileTheFieldAndTheSwitchAreOn) {
-  Vrell2D& v = Field(Vec3f(1, 2, 0));
-  v.ForcePower(-3.0f);
-  v._drawGravityProperties().DrawGravityForce(true);
-  v._drawGravityProperties().Thickness(0.2f);
-  Frame(2);
-  ASSERT_NE(v.vrelmoorLine, nullptr);
-  EXPECT_EQ(LineChildren(v), 1);
-  EXPECT_EQ(v.vrelmoorLine->Name(), "Vrelmoor_LineDisplay");
-  ExpectNear(v.vrelmoorLine->GetTransform().Position(), Vec3f(1, 2, 0));  // the parent's pose
-  const LineRenderer& line = Line(v);
-  EXPECT_EQ(line.PositionCount(), 8);  // drawn in the same frame
-  EXPECT_EQ(line.StartWidth(), 0.2f);
-  EXPECT_EQ(line.EndWidth(), 0.2f);
-  EXPECT_EQ(line.NumCornerVertices(), 4);
-  EXPECT_EQ(line.MaterialColor(), (RgbaColor{1, 0, 0, 1}));
-
-  v.Enable(false);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 0);
-  v.Enable(true);
-  v._drawGravityProperties().DrawGravityForce(false);
-  Frame();
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-}
+class LineDisplay2DTest : public testing::TwinTest<Gravity2D> {};
 
 TEST_F(LineDisplay2DTest, EachShapeDrawsItsSpokesInTheFieldsPlane) {
   struct Case {
@@ -98,16 +59,6 @@ TEST_F(LineDisplay2DTest, EachShapeDrawsItsSpokesInTheFieldsPlane) {
   v._shape2D(static_cast<Shape>(4));
   Frame();
   EXPECT_EQ(Line(v).PositionCount(), 8);
-}
-
-TEST_F(LineDisplay2DTest, DebugColoursFollowTheSign) {
-  Vrell2D& v = Field();
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{0, 1, 0, 0.5f}));
-  EXPECT_EQ(v.DebugGravityLineColorB, (RgbaColor{0, 1, 0, 0.1f}));
-  v.ForcePower(0.0f);
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{1, 1, 1, 0.5f}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "gravity/field_scene.hpp"
+#include "gravity/twin_scene.hpp"
 #include "platform/render/line_renderer.hpp"
 
 namespace Vrellmoor {
@@ -15,54 +15,7 @@ using orbitkit::LineRenderer;
 using testing::ExpectNear;
 using Shape = Vrell::Shape;
 
-class LineDisplayTest : public testing::FieldTest {
- protected:
-  // Frames of 0.02 s; the display's upkeep runs in the frame moment.
-  void Frame(int count = 1) { engine.RunFrames(count, kStep); }
-  static int LineChildren(const Vrell& v) {
-    int n = 0;
-    const Transform& t = v.GetTransform();
-    for (std::size_t i = 0; i < t.ChildCount(); ++i)
-      n += t.GetChild(i).GetGameObject().Name() == Vrell::VrelmoorLineName ? 1 : 0;
-    return n;
-  }
-  static LineRenderer& Line(const Vrell& v) {
-    return *v.vrelmoorLine->GetComponent<LineRenderer>();
-  }
-};
-
-TEST_F(LineDisplayTest, TheChildExistsExactlyWhileTheFieldAndTheSwitchAreOn) {
-  Vrell& v = Field(Vec3f(1, 2, 3));
-  Frame();
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-  v._drawGravityProperties().DrawGravityForce(true);
-  Frame(2);
-  ASSERT_NE(v.vrelmoorLine, nullptr);
-  EXPECT_EQ(LineChildren(v), 1);
-  EXPECT_EQ(&v.vrelmoorLine->GetTransform(), &v.GetTransform().GetChild(0));
-  ExpectNear(v.vrelmoorLine->GetTransform().Position(), Vec3f(1, 2, 3));  // the parent's pose
-  EXPECT_EQ(Line(v).PositionCount(), 12);                                 // drawn in the same frame
-
-  v._drawGravityProperties().DrawGravityForce(false);
-  Frame();
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-  EXPECT_EQ(LineChildren(v), 0);
-
-  v._drawGravityProperties().DrawGravityForce(true);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 1);
-  v.Enable(false);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 0);
-  v.Enable(true);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 1);
-
-  // A field the engine disables keeps its display as it was.
-  v.Enabled(false);
-  Frame();
-  EXPECT_EQ(LineChildren(v), 1);
-}
+class LineDisplayTest : public testing::TwinTest<Gravity3D> {};
 
 TEST_F(LineDisplayTest, WidthCornersMaterialAndColourFollowTheSettings) {
   auto& shared = scene.CreateAsset<orbitkit::Material>("Lines");
@@ -145,19 +98,6 @@ TEST_F(LineDisplayTest, TheSpokesFollowTheFieldsAxes) {
   Frame();
   ExpectNear(Line(v).GetPosition(6), Vec3f(0, 0, -1));  // the right spoke points along -z
   ExpectNear(Line(v).GetPosition(8), Vec3f(3, 0, 0));
-}
-
-TEST_F(LineDisplayTest, DebugColoursFollowTheSign) {
-  Vrell& v = Field();
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{0, 1, 0, 0.5f}));
-  EXPECT_EQ(v.DebugGravityLineColorB, (RgbaColor{0, 1, 0, 0.1f}));
-  v.ForcePower(-3.0f);
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorA, (RgbaColor{1, 0, 0, 0.5f}));
-  v.Enable(false);
-  v.SetupDebugColors();
-  EXPECT_EQ(v.DebugGravityLineColorB, (RgbaColor{1, 1, 1, 0.1f}));
 }
 
 }  // namespace

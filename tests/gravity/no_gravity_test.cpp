@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gravity/companion_scene.hpp"
+#include "gravity/twin_scene.hpp"
 #include "gravity/vrell_no_gravity.hpp"
 #include "platform/scene/log.hpp"
 
@@ -15,35 +15,99 @@ namespace {
 using orbitkit::Rigidbody;
 using orbitkit::Rigidbody2D;
 
-class NoGravityTest : public testing::CompanionTest {
+// The scene of both dimensions: a field of power 0 (it pushes, so it notifies, but moves
+// nothing) with a companion that has its filter record, as one loaded from a scene has.
+template <class D>
+class NoGravityScene : public testing::TwinTest<D> {
  protected:
-  // A field of power 0 (it pushes, so it notifies, but moves nothing) with a companion that
-  // has its filter record, as one loaded from a scene has.
-  Vrell& Field(const Vec3f& at = Vec3f(0.0f)) {
-    Vrell& f = CompanionTest::Field(at, [](Vrell& v) { v.ForcePower(0.0f); });
-    Companion<Vrell_NoGravity>(f)._filterProperties().emplace();
+  using FieldType = typename D::Field;
+  using NoGravity = NoGravityCompanion<D>;
+
+  FieldType& Field(const Vec3f& at = Vec3f(0.0f)) {
+    FieldType& f = testing::SceneOf<D>::Type::Field(at, [](FieldType& v) { v.ForcePower(0.0f); });
+    this->template Companion<NoGravity>(f)._filterProperties().emplace();
     return f;
   }
-  static Vrell_NoGravity& CompanionOf(const Vrell& field) {
-    return *field.GetGameObject().GetComponent<Vrell_NoGravity>();
+  static NoGravity& CompanionOf(const FieldType& field) {
+    return *field.GetGameObject().template GetComponent<NoGravity>();
   }
+  // Lets `field` push for one step, then switches it off; returns the step's game time.
+  float PushOnce(FieldType& field) {
+    float pushedAt = -1.0f;
+    int key = 0;
+    FieldType::OnApplyVrellEvent.Subscribe(
+        &key, [&](FieldType&, typename D::Body&, typename D::Collider&) {
+          pushedAt = orbitkit::Time::Get().GameTime();
+        });
+    field.Enable(true);
+    this->Step();
+    field.Enable(false);
+    FieldType::OnApplyVrellEvent.Unsubscribe(&key);
+    return pushedAt;
+  }
+};
+
+// --- What the twins share case for case ------------------------------------------------------
+
+template <class D>
+class NoGravityTwinTest : public NoGravityScene<D> {
+ protected:
+  // A ball with gravity as it had it before any push (3D: on; 2D: a scale of 2), and whether it
+  // still has exactly that.
+  typename D::Body& Weighted(const Vec3f& at) {
+    auto& rb = this->Ball("ball", at);
+    if constexpr (D::kAxes == 3)
+      rb.UseGravity(true);
+    else
+      rb.GravityScale(2.0f);
+    return rb;
+  }
+  static bool AsBefore(const typename D::Body& rb) {
+    if constexpr (D::kAxes == 3)
+      return rb.UseGravity();
+    else
+      return rb.GravityScale() == 2.0f;
+  }
+};
+TYPED_TEST_SUITE(NoGravityTwinTest, testing::Dims, testing::DimName);
+
+// Cases where pushes take no gravity away.
+TYPED_TEST(NoGravityTwinTest, PushesChangeNothingWithoutARecordWhenOffRefusedOrUnannounced) {
+  using FieldType = typename TypeParam::Field;
+  using NoGravity = NoGravityCompanion<TypeParam>;
+  struct Case {
+    const char* name;
+    void (*setUp)(FieldType& field, NoGravity& companion);
+  };
+  const Case cases[] = {
+      {"no filter record", [](FieldType&, NoGravity& c) { c._filterProperties().reset(); }},
+      {"companion off", [](FieldType&, NoGravity& c) { c.Enable(false); }},
+      {"refused by its filter",
+       [](FieldType&, NoGravity& c) { c._filterProperties()->_layerMaskFilter(0); }},
+      {"field events off",
+       [](FieldType& f, NoGravity&) { f._eventProperties().EnableEvents(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldType& field = this->Field();
+    auto& rb = this->Weighted(Vec3f(1, 0, 0));
+    c.setUp(field, this->CompanionOf(field));
+    this->Step(3);
+    EXPECT_TRUE(this->AsBefore(rb));
+    EXPECT_TRUE(this->CompanionOf(field)._vrellCollection().EffectedObjects().empty());
+    this->ClearScene();
+  }
+}
+
+// --- The 3D companion -------------------------------------------------------------------------
+
+class NoGravityTest : public NoGravityScene<Gravity3D> {
+ protected:
   // A ball that uses gravity.
   Rigidbody& Falling(const std::string& name, const Vec3f& at) {
     Rigidbody& rb = Ball(name, at);
     rb.UseGravity(true);
     return rb;
-  }
-  // Lets `field` push for one step, then switches it off; returns the step's game time.
-  float PushOnce(Vrell& field) {
-    float pushedAt = -1.0f;
-    int key = 0;
-    Vrell::OnApplyVrellEvent.Subscribe(
-        &key, [&](Vrell&, Rigidbody&, Collider&) { pushedAt = orbitkit::Time::Get().GameTime(); });
-    field.Enable(true);
-    Step();
-    field.Enable(false);
-    Vrell::OnApplyVrellEvent.Unsubscribe(&key);
-    return pushedAt;
   }
 };
 
@@ -113,34 +177,6 @@ TEST_F(NoGravityTest, ACompanionHearsOnlyItsOwnField) {
   EXPECT_EQ(secondBodies[0]._rigidbody(), Ref<Rigidbody>(nearSecond));
 }
 
-// Cases where pushes take no gravity away.
-TEST_F(NoGravityTest, PushesChangeNothingWithoutARecordWhenOffRefusedOrUnannounced) {
-  struct Case {
-    const char* name;
-    void (*setUp)(Vrell& field, Vrell_NoGravity& companion);
-  };
-  const Case cases[] = {
-      {"no filter record", [](Vrell&, Vrell_NoGravity& c) { c._filterProperties().reset(); }},
-      {"companion off", [](Vrell&, Vrell_NoGravity& c) { c.Enable(false); }},
-      {"refused by its filter",
-       [](Vrell&, Vrell_NoGravity& c) { c._filterProperties()->_layerMaskFilter(0); }},
-      {"field events off",
-       [](Vrell& f, Vrell_NoGravity&) { f._eventProperties().EnableEvents(false); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Vrell& field = Field(Vec3f(0.0f));
-    Rigidbody& rb = Falling("ball", Vec3f(1, 0, 0));
-    c.setUp(field, CompanionOf(field));
-    Step(3);
-    EXPECT_TRUE(rb.UseGravity());
-    EXPECT_TRUE(CompanionOf(field)._vrellCollection().EffectedObjects().empty());
-    scene.Destroy(field.GetGameObject());
-    scene.Destroy(rb.GetGameObject());
-    Step();
-  }
-}
-
 TEST_F(NoGravityTest, SwitchedOffItStillGivesGravityBackOnTime) {
   Vrell& field = Field();
   Rigidbody& rb = Falling("ball", Vec3f(1, 0, 0));
@@ -181,31 +217,7 @@ TEST_F(NoGravityTest, DestroyingTheCompanionLeavesItsBodiesWithoutGravity) {
 
 // --- The 2D twin ------------------------------------------------------------------------------
 
-class NoGravity2DTest : public testing::Companion2DTest {
- protected:
-  // A 2D field of power 0 with a companion that has its filter record.
-  Vrell2D& Field(const Vec3f& at = Vec3f(0.0f)) {
-    Vrell2D& f = Companion2DTest::Field(at, [](Vrell2D& v) { v.ForcePower(0.0f); });
-    Companion<Vrell_NoGravity2D>(f)._filterProperties().emplace();
-    return f;
-  }
-  static Vrell_NoGravity2D& CompanionOf(const Vrell2D& field) {
-    return *field.GetGameObject().GetComponent<Vrell_NoGravity2D>();
-  }
-  // Lets `field` push for one step, then switches it off; returns the step's game time.
-  float PushOnce(Vrell2D& field) {
-    float pushedAt = -1.0f;
-    int key = 0;
-    Vrell2D::OnApplyVrellEvent.Subscribe(&key, [&](Vrell2D&, Rigidbody2D&, orbitkit::Collider2D&) {
-      pushedAt = orbitkit::Time::Get().GameTime();
-    });
-    field.Enable(true);
-    Step();
-    field.Enable(false);
-    Vrell2D::OnApplyVrellEvent.Unsubscribe(&key);
-    return pushedAt;
-  }
-};
+class NoGravity2DTest : public NoGravityScene<Gravity2D> {};
 
 TEST_F(NoGravity2DTest, ANewCompanionHasItsDefaultsAndNeedsA2DField) {
   GameObject& bare = Object("bare");
@@ -254,32 +266,6 @@ TEST_F(NoGravity2DTest, ABodyPushedEveryStepKeepsScaleZeroAndEachCompanionHearsI
   ASSERT_EQ(secondBodies.size(), 1u);
   EXPECT_EQ(firstBodies[0]._rigidbody(), Ref<Rigidbody2D>(nearFirst));
   EXPECT_EQ(secondBodies[0]._rigidbody(), Ref<Rigidbody2D>(nearSecond));
-}
-
-TEST_F(NoGravity2DTest, PushesChangeNothingWithoutARecordWhenOffRefusedOrUnannounced) {
-  struct Case {
-    const char* name;
-    void (*setUp)(Vrell2D& field, Vrell_NoGravity2D& companion);
-  };
-  const Case cases[] = {
-      {"no filter record", [](Vrell2D&, Vrell_NoGravity2D& c) { c._filterProperties().reset(); }},
-      {"companion off", [](Vrell2D&, Vrell_NoGravity2D& c) { c.Enable(false); }},
-      {"refused by its filter",
-       [](Vrell2D&, Vrell_NoGravity2D& c) { c._filterProperties()->_layerMaskFilter(0); }},
-      {"field events off",
-       [](Vrell2D& f, Vrell_NoGravity2D&) { f._eventProperties().EnableEvents(false); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Vrell2D& field = Field();
-    Rigidbody2D& rb = Ball("ball", Vec3f(1, 0, 0));
-    rb.GravityScale(2.0f);
-    c.setUp(field, CompanionOf(field));
-    Step(3);
-    EXPECT_EQ(rb.GravityScale(), 2.0f);
-    EXPECT_TRUE(CompanionOf(field)._vrellCollection().EffectedObjects().empty());
-    ClearScene();
-  }
 }
 
 TEST_F(NoGravity2DTest, AnEntryWhoseBodyWasDestroyedIsSkippedAndTheRestServed) {

@@ -6,7 +6,7 @@
 
 #include "gravity/register.hpp"
 #include "gravity/vrell.hpp"
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 #include "platform/physics3d/physics_material.hpp"

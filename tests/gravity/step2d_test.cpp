@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gravity/field_scene2d.hpp"
+#include "gravity/twin_scene.hpp"
 
 namespace Vrellmoor {
 namespace {
@@ -16,26 +16,8 @@ using orbitkit::Physics2D;
 using testing::ExpectNear;
 using Shape = Vrell2D::Shape2D;
 
-class Step2DTest : public testing::Field2DTest {
+class Step2DTest : public testing::TwinTest<Gravity2D> {
  protected:
-  struct Push {
-    Ref<Rigidbody2D> body;
-    Ref<Collider2D> collider;
-  };
-  std::vector<Push> pushes;
-  int key = 0;
-
-  // Notes every push of every 2D field.
-  void Listen() {
-    Vrell2D::OnApplyVrellEvent.Subscribe(&key,
-                                         [this](Vrell2D&, Rigidbody2D& rigid, Collider2D& coll) {
-                                           pushes.push_back({&rigid, &coll});
-                                         });
-  }
-  int PushesOf(const Rigidbody2D& rb) const {
-    return static_cast<int>(std::count_if(pushes.begin(), pushes.end(),
-                                          [&rb](const Push& p) { return p.body == &rb; }));
-  }
   // Names of the objects of the colliders the last ray or box query returned.
   static std::set<std::string> HitNames(const Vrell2D& v) {
     std::set<std::string> names;
@@ -44,22 +26,6 @@ class Step2DTest : public testing::Field2DTest {
     return names;
   }
 };
-
-TEST_F(Step2DTest, ABodyWithTwoCollidersIsPushedOnceThroughTheFirst) {
-  Vrell2D& v = Field();
-  Rigidbody2D& rb = Ball("body", Vec3f(2, 0, 0));
-  GameObject& part = Object("part");
-  part.GetTransform().SetParent(&rb.GetTransform(), false);
-  part.AddComponent<orbitkit::CircleCollider2D>().Radius(0.25f);
-  Listen();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 2);
-  ASSERT_EQ(pushes.size(), 1u);
-  EXPECT_EQ(pushes[0].collider, v.colliderList[0]);
-  ExpectNear(rb.Velocity(), Vec2f(0.4f, 0));  // one push of (20, 0), not two
-  Step();
-  EXPECT_EQ(PushesOf(rb), 2);  // the clean lets it be judged again in the next step
-}
 
 TEST_F(Step2DTest, TheBoxFindsWhatOverlapsItsRectangleWhereItStands) {
   // Half extents (1, 2): the rectangle from (-1, -2) to (1, 2), turned with the field about z.
@@ -170,27 +136,6 @@ TEST_F(Step2DTest, TriggersAreNeverPushedButTakeUpRoomInTheBuffer) {
     EXPECT_EQ(PushesOf(ghost), 0);
     EXPECT_EQ(PushesOf(solid), 1);
   }
-}
-
-TEST_F(Step2DTest, TheBufferFormJudgesOnlyWhatItsBufferHolds) {
-  Vrell2D& v = Field(Vec3f(0.0f), [](Vrell2D& f) {
-    f._memoryProperties().NonAllocPhysics(true);
-    f._memoryProperties().ColliderBuffer(4);
-  });
-  v._memoryProperties().ColliderBuffer(500);  // after wake: no effect
-  ASSERT_EQ(v.colliderList.size(), 4u);
-  ASSERT_EQ(v.raycastHitList.size(), 100u);
-  for (int i = 0; i < 6; ++i)
-    Ball("ball " + std::to_string(i), Vec3f(static_cast<float>(i) - 2.5f, 0, 0));
-  Listen();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 4);
-  EXPECT_EQ(pushes.size(), 4u);
-  v._memoryProperties().NonAllocPhysics(false);
-  pushes.clear();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 6);
-  EXPECT_EQ(pushes.size(), 6u);
 }
 
 TEST_F(Step2DTest, TheFieldsFilterJudgesEachBodyAndARefusedBodyIsStillMarked) {

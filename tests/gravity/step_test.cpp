@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gravity/field_scene.hpp"
+#include "gravity/twin_scene.hpp"
 #include "platform/physics3d/physics_material.hpp"
 
 namespace Vrellmoor {
@@ -18,27 +18,8 @@ using orbitkit::SphereCollider;
 using testing::ExpectNear;
 using Shape = Vrell::Shape;
 
-class StepTest : public testing::FieldTest {
+class StepTest : public testing::TwinTest<Gravity3D> {
  protected:
-  struct Push {
-    Ref<Rigidbody> body;
-    Ref<Collider> collider;
-  };
-  std::vector<Push> pushes;
-  int key = 0;
-
-  // Notes every push of every field.
-  void Listen() {
-    Vrell::OnApplyVrellEvent.Subscribe(&key, [this](Vrell&, Rigidbody& rigid, Collider& coll) {
-      pushes.push_back({Ref<Rigidbody>(rigid), Ref<Collider>(coll)});
-    });
-  }
-  int PushesOf(const Rigidbody& rb) const {
-    int n = 0;
-    for (const Push& p : pushes)
-      n += p.body == &rb ? 1 : 0;
-    return n;
-  }
   // A body at `at` whose two sphere colliders sit on child objects at ±0.5 along x.
   Rigidbody& TwoPartBody(const std::string& name, const Vec3f& at) {
     GameObject& o = Object(name, at);
@@ -59,19 +40,6 @@ class StepTest : public testing::FieldTest {
     return nullptr;
   }
 };
-
-TEST_F(StepTest, ABodyWithTwoCollidersIsPushedOnceThroughTheFirst) {
-  Vrell& v = Field();
-  Rigidbody& rb = TwoPartBody("body", Vec3f(2, 0, 0));
-  Listen();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 2);
-  ASSERT_EQ(pushes.size(), 1u);
-  EXPECT_EQ(pushes[0].collider, FirstColliderOf(v, rb));
-  ExpectNear(rb.Velocity(), Vec3f(0.4f, 0, 0));  // one push of (20, 0, 0), not two
-  Step();
-  EXPECT_EQ(PushesOf(rb), 2);  // the clean lets it be judged again in the next step
-}
 
 TEST_F(StepTest, AFilterThatRejectsTheFirstColliderKeepsTheBodyUnpushed) {
   Vrell& v = Field();
@@ -97,29 +65,6 @@ TEST_F(StepTest, AFilterThatRejectsTheFirstColliderKeepsTheBodyUnpushed) {
   v._filterProperties()._physicMaterialFilter().clear();
   Step();
   EXPECT_EQ(PushesOf(rb), 1);
-}
-
-TEST_F(StepTest, TheBufferFormJudgesOnlyWhatItsBufferHolds) {
-  Vrell& v = Field(Vec3f(0.0f), [](Vrell& f) { f._memoryProperties().NonAllocPhysics(true); });
-  v._memoryProperties().ColliderBuffer(500);  // after wake: no effect
-  ASSERT_EQ(v.colliderList.size(), 100u);
-  ASSERT_EQ(v.raycastHitList.size(), 100u);
-  for (int i = 0; i < 150; ++i)
-    Ball("ball " + std::to_string(i),
-         Vec3f(static_cast<float>(i % 5) - 2, static_cast<float>(i / 5 % 5) - 2,
-               static_cast<float>(i / 25) * 0.5f - 1.5f));
-  Listen();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 100);
-  EXPECT_EQ(v.colliderList.size(), 100u);
-  EXPECT_EQ(pushes.size(), 100u);
-
-  // The allocating form finds every one.
-  v._memoryProperties().NonAllocPhysics(false);
-  pushes.clear();
-  Step();
-  EXPECT_EQ(v.ColliderListCount(), 150);
-  EXPECT_EQ(pushes.size(), 150u);
 }
 
 TEST_F(StepTest, ABufferSwitchedOnAfterWakeIsMadeOnFirstUse) {

@@ -2,7 +2,7 @@
 // 2D twins, whose ray runs along the right axis and whose distances are measured in the plane.
 #include <gtest/gtest.h>
 
-#include "gravity/companion_scene.hpp"
+#include "gravity/twin_scene.hpp"
 #include "gravity/vrell_enable_trigger.hpp"
 #include "gravity/vrell_hover_trigger.hpp"
 #include "platform/scene/log.hpp"
@@ -11,6 +11,64 @@ namespace Vrellmoor {
 namespace {
 
 using orbitkit::LogLevel;
+
+// --- What the twins share case for case ------------------------------------------------------
+
+template <class D>
+class TriggerTwinTest : public testing::TwinTest<D> {
+ protected:
+  // A trigger of type T at the origin, looking ahead, driving a field elsewhere.
+  template <class T>
+  T& Trigger() {
+    auto& field = this->Field(Vec3f(0, 20, 0));
+    T& trigger = this->Object("trigger").template AddComponent<T>();
+    trigger.Vrell(&field);
+    return trigger;
+  }
+};
+TYPED_TEST_SUITE(TriggerTwinTest, testing::Dims, testing::DimName);
+
+TYPED_TEST(TriggerTwinTest, NewTriggersHaveTheirDefaultsAndRequireNoField) {
+  const auto& enable =
+      this->Object("enable").template AddComponent<EnableTriggerCompanion<TypeParam>>();
+  EXPECT_EQ(enable.Vrell(), nullptr);
+  EXPECT_TRUE(enable.TripValue());
+  EXPECT_EQ(enable.MaxTripDistance(), 10.0f);
+  EXPECT_EQ(enable._layerMask(), orbitkit::kAllLayers);
+  const auto& hover =
+      this->Object("hover").template AddComponent<HoverTriggerCompanion<TypeParam>>();
+  EXPECT_EQ(hover.Vrell(), nullptr);
+  EXPECT_EQ(hover.ForcePower(), 30.0f);
+  EXPECT_EQ(hover.HoverDistance(), 3.0f);
+  EXPECT_EQ(hover.MaxDistance(), 10.0f);
+  EXPECT_EQ(hover._layerMask(), orbitkit::kAllLayers);
+  EXPECT_EQ(hover.GetGameObject().template GetComponent<typename TypeParam::Field>(), nullptr);
+}
+
+TYPED_TEST(TriggerTwinTest, TheEnableTriggerSwitchesItsFieldByTheTripRay) {
+  for (const bool tripValue : {true, false}) {
+    SCOPED_TRACE(tripValue);
+    auto& trigger = this->template Trigger<EnableTriggerCompanion<TypeParam>>();
+    trigger.TripValue(tripValue);
+    auto& field = *trigger.Vrell();
+    field.Enable(tripValue);
+    this->Step();
+    EXPECT_EQ(field.Enable(), !tripValue);  // clear from the first frame on
+    GameObject& wall = this->WallAhead(9.5f).GetGameObject();
+    this->Step();
+    EXPECT_EQ(field.Enable(), tripValue);
+    field.Enable(!tripValue);  // another writer is overridden at the next frame
+    this->Step();
+    EXPECT_EQ(field.Enable(), tripValue);
+    wall.Layer(4);  // a layer outside the mask never trips the wire
+    trigger._layerMask(~(1 << 4));
+    this->Step();
+    EXPECT_EQ(field.Enable(), !tripValue);
+    this->ClearScene();
+  }
+}
+
+// --- The 3D triggers -------------------------------------------------------------------------
 
 class TriggerTest : public testing::CompanionTest {
  protected:
@@ -23,44 +81,6 @@ class TriggerTest : public testing::CompanionTest {
     return trigger;
   }
 };
-
-TEST_F(TriggerTest, NewTriggersHaveTheirDefaults) {
-  const auto& enable = Object("enable").AddComponent<Vrell_EnableTrigger>();
-  EXPECT_EQ(enable.Vrell(), nullptr);
-  EXPECT_TRUE(enable.TripValue());
-  EXPECT_EQ(enable.MaxTripDistance(), 10.0f);
-  EXPECT_EQ(enable._layerMask(), orbitkit::kAllLayers);
-  const auto& hover = Object("hover").AddComponent<Vrell_HoverTrigger>();
-  EXPECT_EQ(hover.Vrell(), nullptr);
-  EXPECT_EQ(hover.ForcePower(), 30.0f);
-  EXPECT_EQ(hover.HoverDistance(), 3.0f);
-  EXPECT_EQ(hover.MaxDistance(), 10.0f);
-  EXPECT_EQ(hover._layerMask(), orbitkit::kAllLayers);
-  EXPECT_EQ(hover.GetGameObject().GetComponent<Vrell>(), nullptr);  // they require no field
-}
-
-TEST_F(TriggerTest, TheEnableTriggerSwitchesItsFieldByTheTripRay) {
-  for (const bool tripValue : {true, false}) {
-    SCOPED_TRACE(tripValue);
-    Vrell_EnableTrigger& trigger = Trigger<Vrell_EnableTrigger>();
-    trigger.TripValue(tripValue);
-    Vrell& field = *trigger.Vrell();
-    field.Enable(tripValue);
-    Step();
-    EXPECT_EQ(field.Enable(), !tripValue);  // clear from the first frame on
-    GameObject& wall = WallAhead(9.5f).GetGameObject();
-    Step();
-    EXPECT_EQ(field.Enable(), tripValue);
-    field.Enable(!tripValue);  // another writer is overridden at the next frame
-    Step();
-    EXPECT_EQ(field.Enable(), tripValue);
-    wall.Layer(4);  // a layer outside the mask never trips the wire
-    trigger._layerMask(~(1 << 4));
-    Step();
-    EXPECT_EQ(field.Enable(), !tripValue);
-    ClearScene();
-  }
-}
 
 TEST_F(TriggerTest, TheHoverPowerFallsLinearlyWithTheHitDistance) {
   struct Case {
@@ -119,44 +139,6 @@ class Trigger2DTest : public testing::Companion2DTest {
     return trigger;
   }
 };
-
-TEST_F(Trigger2DTest, NewTriggersHaveTheirDefaultsAndRequireNoField) {
-  const auto& enable = Object("enable").AddComponent<Vrell_EnableTrigger2D>();
-  EXPECT_EQ(enable.Vrell(), nullptr);
-  EXPECT_TRUE(enable.TripValue());
-  EXPECT_EQ(enable.MaxTripDistance(), 10.0f);
-  EXPECT_EQ(enable._layerMask(), orbitkit::kAllLayers);
-  const auto& hover = Object("hover").AddComponent<Vrell_HoverTrigger2D>();
-  EXPECT_EQ(hover.Vrell(), nullptr);
-  EXPECT_EQ(hover.ForcePower(), 30.0f);
-  EXPECT_EQ(hover.HoverDistance(), 3.0f);
-  EXPECT_EQ(hover.MaxDistance(), 10.0f);
-  EXPECT_EQ(hover._layerMask(), orbitkit::kAllLayers);
-  EXPECT_EQ(hover.GetGameObject().GetComponent<Vrell2D>(), nullptr);
-}
-
-TEST_F(Trigger2DTest, TheEnableTriggerSwitchesItsFieldByTheTripRay) {
-  for (const bool tripValue : {true, false}) {
-    SCOPED_TRACE(tripValue);
-    Vrell_EnableTrigger2D& trigger = Trigger<Vrell_EnableTrigger2D>();
-    trigger.TripValue(tripValue);
-    Vrell2D& field = *trigger.Vrell();
-    field.Enable(tripValue);
-    Step();
-    EXPECT_EQ(field.Enable(), !tripValue);  // clear from the first frame on
-    GameObject& wall = WallAhead(9.5f).GetGameObject();
-    Step();
-    EXPECT_EQ(field.Enable(), tripValue);
-    field.Enable(!tripValue);  // another writer is overridden at the next frame
-    Step();
-    EXPECT_EQ(field.Enable(), tripValue);
-    wall.Layer(4);  // a layer outside the mask never trips the wire
-    trigger._layerMask(~(1 << 4));
-    Step();
-    EXPECT_EQ(field.Enable(), !tripValue);
-    ClearScene();
-  }
-}
 
 TEST_F(Trigger2DTest, TheHoverPowerFallsLinearlyWithThePlaneDistanceOfTheHit) {
   struct Case {

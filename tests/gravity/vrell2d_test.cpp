@@ -8,7 +8,7 @@
 #include "gravity/field_scene2d.hpp"
 #include "gravity/register.hpp"
 #include "gravity/vrell.hpp"
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 #include "platform/physics2d/physics_material2d.hpp"
@@ -48,61 +48,15 @@ class Vrell2DTest : public testing::Field2DTest {
   ~Vrell2DTest() override { Vrell::OnApplyVrellEvent.Clear(); }
 };
 
-TEST_F(Vrell2DTest, NewFieldHasItsDefaults) {
+// The settings and records both fields have: field_core_test.cpp, field_records_test.cpp.
+TEST_F(Vrell2DTest, NewFieldHasItsOwnDefaults) {
   Vrell2D& v = Field();
-  EXPECT_TRUE(v.Enable());
   EXPECT_EQ(v._shape2D(), Vrell2D::Shape2D::Sphere);
   EXPECT_EQ(v._forceType2D(), Vrell2D::ForceType2D::ForceAtPosition);
   EXPECT_EQ(v._forceMode2D(), ForceApplyMode2D::Force);
-  EXPECT_FALSE(v.CounterGravity());
-  EXPECT_EQ(v.CounterGravityMultiplier(), 1.0f);
-  EXPECT_FALSE(v.LerpVelocity());
   EXPECT_FALSE(v._projectRight());
-  EXPECT_EQ(v.Size(), 5.0f);
   EXPECT_EQ(v.BoxSize(), Vec2f(5, 5));
-  EXPECT_EQ(v.ForcePower(), 10.0f);
-  EXPECT_EQ(v.VelocityDamping(), 0.0f);
-  EXPECT_EQ(v.AngularVelocityDamping(), 0.0f);
-  EXPECT_EQ(v.ColliderListCount(), 0);
-  EXPECT_EQ(v.RaycastHitListCount(), 0);
-  // Six fresh records: the shared ones with their defaults, and the 2D force position and
-  // filter records.
-  EXPECT_FALSE(v._transformProperties().OverridePosition());
-  EXPECT_FALSE(v._transformProperties().OverrideRotation());
-  EXPECT_EQ(v._forcePositionProperties().ForcePosition(), ForcePosition::ThisTransform);
-  EXPECT_TRUE(v._forcePositionProperties().ClosestColliders().empty());
-  EXPECT_EQ(v._forcePositionProperties().HeightOffset(), 0.0f);
-  EXPECT_EQ(v._filterProperties()._layerMaskFilter(), -1);
-  EXPECT_TRUE(v._filterProperties()._tagFilter().empty());
-  EXPECT_TRUE(v._eventProperties().EnableEvents());
-  EXPECT_FALSE(v._eventProperties().EnableSendMessage());
-  EXPECT_FALSE(v._drawGravityProperties().DrawGravityForce());
-  EXPECT_EQ(v._drawGravityProperties().Thickness(), 0.05f);
-  EXPECT_EQ(v._memoryProperties().ColliderLayerMask(), -1);
-  EXPECT_FALSE(v._memoryProperties().NonAllocPhysics());
-  EXPECT_EQ(v._memoryProperties().ColliderBuffer(), 100);
-  EXPECT_EQ(v._memoryProperties().RaycastHitBuffer(), 100);
-  // Run-time state starts empty; the marks map comes with the first step.
-  EXPECT_FALSE(v.isSelected);
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-  EXPECT_TRUE(v.colliderList.empty());
-  EXPECT_TRUE(v.raycastHitList.empty());
-  EXPECT_FALSE(v.rigidbodyCollection.has_value());
-  EXPECT_EQ(v.DebugGravityLineColorA, RgbaColor{});
   EXPECT_EQ(Vrell2D::VrelmoorLineName, Vrell::VrelmoorLineName);
-  EXPECT_EQ(Vrell2D::kApplyMessage, "OnApplyVrell");
-  Step();
-  EXPECT_TRUE(v.rigidbodyCollection.has_value());
-}
-
-TEST_F(Vrell2DTest, TheSwitchStopsPushingFromTheNextStep) {
-  Vrell2D& v = Field();
-  Rigidbody2D& rb = Ball("ball", Vec3f(2, 0, 0));
-  Step();
-  ExpectNear(rb.Velocity(), Vec2f(0.4f, 0));
-  v.Enable(false);
-  Step(3);
-  ExpectNear(rb.Velocity(), Vec2f(0.4f, 0));
 }
 
 TEST_F(Vrell2DTest, EachEventHearsOnlyFieldsOfItsOwnKind) {

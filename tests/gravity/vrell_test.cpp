@@ -31,50 +31,17 @@ class ApplyReceiver : public orbitkit::Behaviour {
 
 class VrellTest : public testing::FieldTest {};
 
-TEST_F(VrellTest, NewFieldHasItsDefaults) {
+// The settings both fields have: field_core_test.cpp.
+TEST_F(VrellTest, NewFieldHasItsOwnDefaults) {
   Vrell& v = Field();
-  EXPECT_TRUE(v.Enable());
   EXPECT_EQ(v._shape(), Vrell::Shape::Sphere);
   EXPECT_EQ(v._forceType(), Vrell::ForceType::ForceAtPosition);
   EXPECT_EQ(v._forceMode(), ForceApplyMode::Force);
-  EXPECT_FALSE(v.CounterGravity());
-  EXPECT_EQ(v.CounterGravityMultiplier(), 1.0f);
-  EXPECT_FALSE(v.LerpVelocity());
   EXPECT_FALSE(v._projectForward());
-  EXPECT_EQ(v.Size(), 5.0f);
   EXPECT_EQ(v.CapsuleRadius(), 2.0f);
   EXPECT_EQ(v.BoxSize(), Vec3f(5, 5, 5));
-  EXPECT_EQ(v.ForcePower(), 10.0f);
-  EXPECT_EQ(v.VelocityDamping(), 0.0f);
-  EXPECT_EQ(v.AngularVelocityDamping(), 0.0f);
-  EXPECT_EQ(v.ColliderListCount(), 0);
-  EXPECT_EQ(v.RaycastHitListCount(), 0);
-  // Run-time state starts empty; the marks map comes with the first step.
-  EXPECT_FALSE(v.isSelected);
-  EXPECT_EQ(v.vrelmoorLine, nullptr);
-  EXPECT_TRUE(v.colliderList.empty());
-  EXPECT_TRUE(v.raycastHitList.empty());
-  EXPECT_FALSE(v.rigidbodyCollection.has_value());
-  EXPECT_EQ(v.DebugGravityLineColorA, RgbaColor{});
-  EXPECT_EQ(v.DebugGravityLineColorB, RgbaColor{});
-  EXPECT_EQ(Vrell::VrelmoorLineName, "Vrelmoor_LineDisplay");
-  Step();
-  EXPECT_TRUE(v.rigidbodyCollection.has_value());
-}
-
-TEST_F(VrellTest, TheSwitchStopsPushingFromTheNextStep) {
-  Vrell& v = Field();
-  Rigidbody& rb = Ball("ball", Vec3f(2, 0, 0));
-  Step();
-  ExpectNear(rb.Velocity(), Vec3f(0.4f, 0, 0));
-  v.Enable(false);
-  Step(3);
-  ExpectNear(rb.Velocity(), Vec3f(0.4f, 0, 0));
-  v.Enable(true);
-  rb.Velocity(Vec3f(0.0f));
-  rb.GetTransform().Position(Vec3f(2, 0, 0));
-  Step();
-  ExpectNear(rb.Velocity(), Vec3f(0.4f, 0, 0));
+  EXPECT_EQ(v._forceTypeProperties().ExplosionForceUpwardsModifier(), 0.0f);
+  EXPECT_EQ(v._forceTypeProperties().TorqueMaxAngularVelocity(), 7.0f);
 }
 
 TEST_F(VrellTest, OneEventListHearsEveryFieldWithTheFieldFirst) {

@@ -13,6 +13,7 @@
 #include "platform/physics3d/rigidbody.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/scene/engine.hpp"
 
 namespace orbitkit::player {
@@ -175,6 +176,31 @@ TEST_F(DrawListTest, LinesAreBandsAcrossTheView) {
   line.PositionCount(1);
   Build();
   EXPECT_TRUE(list.bands.empty());
+}
+
+TEST_F(DrawListTest, MeshesCarryTheirDrawnMaterialsTexture) {
+  Texture2D& cells = scene.CreateAsset<Texture2D>("cells");
+  Material& shared = scene.CreateAsset<Material>("skin");
+  shared.MainTexture(&cells);
+  shared.MainTextureScale({4, 2});
+  shared.MainTextureOffset({0.25f, 0.5f});
+  MeshRenderer& tunnel = Object("tunnel", {0, 0, 10}).AddComponent<MeshRenderer>();
+  tunnel.Mesh(PrimitiveType::Tube);
+  tunnel.SharedMaterial(&shared);
+  Object("plain", {0, 0, 10}).AddComponent<MeshRenderer>();
+  Build();
+  ASSERT_EQ(list.meshes.size(), 2u);
+  EXPECT_EQ(list.meshes[0].shape, PrimitiveType::Tube);
+  EXPECT_EQ(list.meshes[0].texture, &cells);
+  ExpectNear(list.meshes[0].textureScale, {4, 2});
+  ExpectNear(list.meshes[0].textureOffset, {0.25f, 0.5f});
+  EXPECT_EQ(list.meshes[1].texture, nullptr);
+  // The renderer's own instance, once made, is what is drawn; whole turns of the offset drop.
+  tunnel.GetMaterial().MainTextureOffset({-2.25f, 7.5f});
+  tunnel.GetMaterial().MainTexture(nullptr);
+  Build();
+  ExpectNear(list.meshes[0].textureOffset, {0.75f, 0.5f});
+  EXPECT_EQ(list.meshes[0].texture, nullptr);
 }
 
 }  // namespace

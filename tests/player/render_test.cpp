@@ -9,11 +9,14 @@
 
 #include "support/temp_folder.hpp"
 
-#include "platform/io/register_platform.hpp"
+#include "behaviours/scene/register.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/quality_settings.hpp"
 #include "platform/render/screen.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/scene/engine.hpp"
 #include "player/framing.hpp"
 #include "player/gl_renderer.hpp"
@@ -91,6 +94,54 @@ TEST(ScreenshotTest, TheDefaultSceneShowsItsFloorAndBodies) {
   EXPECT_FALSE(Near(PixelAt(*shot, view.WorldToScreenPoint({0, 0.5f, 0})), kDefaultBackground));
 }
 
+// The showcase's tunnel: its texture has moved between a picture after 10 frames and one after 23.
+TEST(ScreenshotTest, TheShowcaseTunnelScrollsBetweenTwoPictures) {
+  TempFolder folder;
+  constexpr int kW = 320, kH = 180;
+  auto shoot = [&](int frames) {
+    PlayerOptions options;
+    options.scene = "showcase";
+    options.scenesFolder = ORBITKIT_SOURCE_DIR "/scenes";
+    options.frames = frames;
+    options.headless = true;
+    options.screenshot = (folder.Path() / ("showcase" + std::to_string(frames) + ".png")).string();
+    options.width = kW;
+    options.height = kH;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+    EXPECT_EQ(RunHeadless(options, out.get(), stderr), kExitOk);
+    std::string error;
+    std::optional<Image> shot = ReadPng(options.screenshot, error);
+    EXPECT_TRUE(shot) << error;
+    return shot.value_or(Image{});
+  };
+  const Image early = shoot(10), late = shoot(23);
+  ASSERT_EQ(early.width, kW);
+  ASSERT_EQ(late.width, kW);
+
+  RegisterPlatformTypes();
+  RegisterSceneBehaviourTypes();
+  Engine engine;
+  ASSERT_TRUE(
+      LoadSceneFile(engine, ORBITKIT_SOURCE_DIR "/scenes/showcase.json", "showcase").empty());
+  CameraView view = Camera::Main(engine.ActiveScene())->View();
+  view.screenSize = {kW, kH};
+  // Pixels that changed by more than `tolerance` in a 9 x 9 block about a world point.
+  auto changed = [&](const Vec3f& world) {
+    const Vec3f at = view.WorldToScreenPoint(world);
+    int count = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int dx = -4; dx <= 4; ++dx) {
+        const Rgb a = PixelAt(early, {at.x + dx, at.y + dy, 0});
+        const Rgb b = PixelAt(late, {at.x + dx, at.y + dy, 0});
+        count += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+      }
+    return count;
+  };
+  EXPECT_GT(changed({0, -2.5f, 12}), 10);   // the tunnel's floor halfway in
+  EXPECT_GT(changed({3.9f, 1.5f, 8}), 10);  // its right wall
+  EXPECT_EQ(changed({0, 1.5f, 40}), 0);     // the open far end: space
+}
+
 class OffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -162,6 +213,59 @@ TEST_F(OffscreenTest, OnlyTheOuterFacesShow) {
   const Rgb right = PixelAt(image, camera_->WorldToScreenPoint({1, -2, 7.5f}));
   EXPECT_GT(right.r, 60);
   EXPECT_NEAR(left.r, right.r, 3);
+}
+
+TEST_F(OffscreenTest, TheTextureOffsetAndScaleMoveTheImageAcrossTheShape) {
+  Texture2D& cells = scene_.CreateAsset<Texture2D>("cells");
+  cells.Tiles(2);
+  cells.Color({1, 1, 1, 1});
+  cells.SecondColor({0, 0, 1, 1});
+  MeshRenderer& quad = Mesh(PrimitiveType::Quad, {0, 0, 5}, {1, 1, 1, 1});
+  quad.GetTransform().LocalScale({4, 4, 1});
+  Material& own = quad.GetMaterial();
+  own.MainTexture(&cells);
+  const Image first = Paint();  // the screen takes the picture's size
+  // (-1, -1) on the quad from -2 to 2 is at (u, v) = (0.25, 0.25): the first colour's cell.
+  const Vec3f at = camera_->WorldToScreenPoint({-1, -1, 5});
+  const Rgb plain = PixelAt(first, at);
+  EXPECT_GT(plain.r, 100);
+  EXPECT_NEAR(plain.r, plain.b, 3);
+  own.MainTextureOffset({0.5f, 0});  // half the image along u: the other cell
+  const Rgb moved = PixelAt(Paint(), at);
+  EXPECT_LT(moved.r, 10);
+  EXPECT_GT(moved.b, 100);
+  own.MainTextureOffset({3.5f, -2});  // whole turns more show nothing new
+  const Rgb turned = PixelAt(Paint(), at);
+  EXPECT_NEAR(turned.r, moved.r, 3);
+  EXPECT_NEAR(turned.b, moved.b, 3);
+  own.MainTextureOffset({0, 0});
+  own.MainTextureScale({3, 1});  // u 0.25 becomes 0.75: the other cell again
+  EXPECT_GT(PixelAt(Paint(), at).b, PixelAt(Paint(), at).r + 90);
+}
+
+TEST_F(OffscreenTest, TheQualityLevelsRenderPipelineScalesThePicture) {
+  Mesh(PrimitiveType::Cube, {0, 0, 5}, {1, 0, 0, 1});
+  // Pixels along the row through the cube's centre that are neither the cube nor the space.
+  auto blended = [&](const Image& image) {
+    const Vec3f centre = camera_->WorldToScreenPoint({0, 0, 5});
+    int count = 0;
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb p = PixelAt(image, {static_cast<float>(x), centre.y, 0});
+      count += p.r > 20 && p.r < 120;
+    }
+    return count;
+  };
+  const Image sharp = Paint();
+  RenderPipelineAsset& coarse = scene_.CreateAsset<RenderPipelineAsset>("coarse");
+  coarse.MsaaSampleCount(1);
+  coarse.RenderScale(0.125f);
+  engine_.Service<QualitySettings>().RenderPipeline(&coarse);
+  const Image stretched = Paint();
+  EXPECT_GT(PixelAt(stretched, camera_->WorldToScreenPoint({0, 0, 4.5f})).r, 60);
+  EXPECT_TRUE(Near(PixelAt(stretched, {5, 5, 0}), kBlack));
+  // A picture drawn at an eighth of the size and stretched has soft edges.
+  EXPECT_LE(blended(sharp), 4);
+  EXPECT_GE(blended(stretched), 6);
 }
 
 TEST_F(OffscreenTest, ASphereIsRoundAndLitFromAbove) {

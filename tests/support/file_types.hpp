@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/registry.hpp"
 #include "platform/render/material.hpp"
 #include "platform/scene/bound_event_list.hpp"
 #include "platform/scene/engine.hpp"

@@ -4,7 +4,7 @@
 
 #include <bit>
 
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 #include "platform/physics2d/joint_kinds2d.hpp"

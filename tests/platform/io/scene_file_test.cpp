@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
 #include "platform/render/line_renderer.hpp"

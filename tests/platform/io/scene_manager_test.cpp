@@ -1,7 +1,7 @@
 // The scene manager: scenes by name from the scenes folder, loads at the end of the frame, quit.
 #include <gtest/gtest.h>
 
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_manager.hpp"
 #include "platform/scene/log.hpp"
 #include "support/file_types.hpp"

@@ -1,8 +1,8 @@
 // 2D colliders: shape from the transform, bounds, attached body, and their place in the world.
 #include "scene2d.hpp"
 
+#include "platform/io/registry.hpp"
 #include "platform/physics2d/physics_material2d.hpp"
-#include "platform/physics2d/register.hpp"
 
 namespace orbitkit {
 namespace {
@@ -227,7 +227,7 @@ TEST_F(Collider2DTest, ReparentingAColliderMovesItToItsNewBody) {
 }
 
 TEST(Physics2DTypes, SceneFilesNameTheTypesAndFieldsByTheirStoredNames) {
-  RegisterPhysics2DTypes();
+  RegisterPlatformTypes();
   const auto fields = [](const char* type) {
     std::vector<std::string> names;
     for (const FieldInfo& f : TypeRegistry::Find(type)->Fields())

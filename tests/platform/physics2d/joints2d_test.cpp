@@ -70,14 +70,17 @@ TEST_F(Joints2DTest, DistanceJointKeepsItsLengthOrAtMostIt) {
       longest = std::max(longest, d);
     }
     EXPECT_LT(longest, 1.01f);
-    if (!rope) EXPECT_GT(shortest, 0.99f);
+    if (!rope) {
+      EXPECT_GT(shortest, 0.99f);
+    }
     bob.Velocity({-3.0f, 6.0f});  // thrown up toward the pivot: only the rope lets it come closer
     Steps(5);
     const float d = glm::length(At(bob) - Vec2f(0.0f, 3.0f));
-    if (rope)
+    if (rope) {
       EXPECT_LT(d, 0.9f);
-    else
+    } else {
       EXPECT_NEAR(d, 1.0f, 0.01f);
+    }
     scene.Destroy(bob.GetGameObject());
     Steps(1);
   }

@@ -1,7 +1,7 @@
 // Transforms and the simulation kept in step both ways, and the world following the hierarchy.
 #include <gtest/gtest.h>
 
-#include "platform/physics3d/register.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/scene/log.hpp"
 #include "support/physics3d_scene.hpp"
 
@@ -180,7 +180,7 @@ TEST_F(SyncTest, SettingsOutliveASceneAndTheNewSceneGetsItsOwnWorld) {
 }
 
 TEST_F(SyncTest, TypesAreRegisteredForSceneFiles) {
-  RegisterPhysics3DTypes();
+  RegisterPlatformTypes();
   for (const char* name :
        {"Rigidbody", "SphereCollider", "BoxCollider", "CapsuleCollider", "PhysicsMaterial"})
     EXPECT_NE(TypeRegistry::Find(name), nullptr) << name;

@@ -5,7 +5,7 @@
 
 #include "support/expect_near.hpp"
 
-#include "platform/io/register_platform.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/line_renderer.hpp"
@@ -34,24 +34,46 @@ TEST(MeshRendererTest, BoundsFollowThePoseAndScale) {
   ExpectNear(mesh.Bounds().extents, {10, 0, 30});
 }
 
-TEST(MeshRendererTest, RenderersShareMaterialsAndTintTheirOwnInstance) {
+TEST(MeshRendererTest, RenderersShareMaterialsAndChangeTheirOwnInstance) {
   Engine engine;
   Scene& scene = engine.ActiveScene();
   Material& shared = scene.CreateAsset<Material>("Hull");
+  Texture2D& plates = scene.CreateAsset<Texture2D>("Plates");
   shared.Color({0.2f, 0.4f, 0.6f, 1});
+  shared.MainTexture(&plates);
+  shared.MainTextureScale({2, 3});
   MeshRenderer& a = scene.CreateGameObject("a").AddComponent<MeshRenderer>();
   MeshRenderer& b = scene.CreateGameObject("b").AddComponent<MeshRenderer>();
   a.SharedMaterial(&shared);
   b.SharedMaterial(&shared);
+  EXPECT_EQ(a.DrawnMaterial(), &shared);
+  // The instance starts as a copy of the shared material and is made once.
+  Material& own = a.GetMaterial();
+  EXPECT_EQ(&a.GetMaterial(), &own);
+  EXPECT_EQ(own.Name(), "Hull (Instance)");
+  EXPECT_EQ(own.MainTexture(), &plates);
+  ExpectNear(own.MainTextureScale(), {2, 3});
+  EXPECT_EQ(a.DrawnMaterial(), &own);
   a.MaterialColor({1, 0, 0, 1});
-  a.TextureOffset({0.5f, -1});
+  own.MainTextureOffset({0.5f, -1});
   EXPECT_EQ(b.MaterialColor(), shared.Color());
-  ExpectNear(b.TextureOffset(), {0, 0});
+  EXPECT_FALSE(b.HasMaterialInstance());
   EXPECT_EQ(shared.Color(), (RgbaColor{0.2f, 0.4f, 0.6f, 1}));
-  // A copy takes the stored material, not the run-time tint.
+  ExpectNear(shared.MainTextureOffset(), {0, 0});
+  // A copy takes the stored material, not the run-time instance.
   GameObject& copy = scene.Instantiate(a.GetGameObject());
   EXPECT_EQ(copy.GetComponent<MeshRenderer>()->SharedMaterial(), &shared);
   EXPECT_EQ(copy.GetComponent<MeshRenderer>()->MaterialColor(), shared.Color());
+  // Another shared material drops the instance; the same one keeps it.
+  const Ref<Material> ownRef(own);
+  a.SharedMaterial(&shared);
+  EXPECT_NE(ownRef, nullptr);
+  a.SharedMaterial(&scene.CreateAsset<Material>("Glass"));
+  EXPECT_EQ(ownRef, nullptr);
+  EXPECT_EQ(a.GetMaterial().Name(), "Glass (Instance)");
+  // Without a shared material the instance is a default one.
+  EXPECT_EQ(scene.CreateGameObject("c").AddComponent<MeshRenderer>().GetMaterial().Color(),
+            (RgbaColor{1, 1, 1, 1}));
 }
 
 TEST(MeshRendererTest, SceneFilesNameCamerasAndMeshes) {

@@ -1,0 +1,122 @@
+#pragma once
+// Pairs of engine objects by identity, as both physics worlds keep them: the colliders that touch
+// or overlap after a step, the pairs whose collisions are switched off, and how one step's pairs
+// compare with the last step's (begin, stay, end).
+//
+// A pair's key is made of its two objects' handle identities (slot and generation), the lower
+// first, so the key does not depend on the order the two are named in, stays the same after
+// either side is destroyed, and is never taken over by a new object in a reused slot.
+// Main-thread only, like the handles.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/scene/object.hpp"
+
+namespace orbitkit {
+
+// An object's handle identity as one number.
+inline std::uint64_t IdentityOf(detail::ObjectKey key) {
+  return (std::uint64_t{key.slot} << 32) | key.generation;
+}
+inline std::uint64_t IdentityOf(const Object& object) {
+  return IdentityOf(object.Key());
+}
+
+// An unordered pair of objects, the lower identity as `a`. `trigger` marks a pair that overlaps
+// (a trigger on either side) rather than touches: the same two colliders make another pair when
+// one of them becomes a trigger.
+struct PairKey {
+  std::uint64_t a = 0, b = 0;
+  bool trigger = false;
+
+  static PairKey Of(std::uint64_t x, std::uint64_t y, bool trigger) {
+    return x <= y ? PairKey{x, y, trigger} : PairKey{y, x, trigger};
+  }
+  static PairKey Of(const Object& x, const Object& y, bool trigger) {
+    return Of(IdentityOf(x), IdentityOf(y), trigger);
+  }
+  friend auto operator<=>(const PairKey&, const PairKey&) = default;
+};
+
+struct PairKeyHash {
+  std::size_t operator()(const PairKey& k) const noexcept {
+    return std::hash<std::uint64_t>{}(k.a * 0x9E3779B97F4A7C15ull ^ k.b) ^ (k.trigger ? 1u : 0u);
+  }
+};
+
+// The pairs whose collisions are switched off (touching pairs only: the trigger flag is false).
+class IgnoredPairs {
+ public:
+  // Switches the pair's collisions off (`ignore`) or back on; true when that changed the set.
+  bool Set(const Object& x, const Object& y, bool ignore) {
+    const PairKey key = PairKey::Of(x, y, false);
+    return ignore ? pairs_.insert(key).second : pairs_.erase(key) > 0;
+  }
+  // Whether the pair's collisions are off; a single test while no pair is (the usual case).
+  bool Contains(const Object& x, const Object& y) const {
+    return !pairs_.empty() && pairs_.contains(PairKey::Of(x, y, false));
+  }
+  // Drops every pair `object` is part of (when it leaves the world).
+  void Forget(const Object& object) {
+    if (pairs_.empty()) return;
+    const std::uint64_t id = IdentityOf(object);
+    std::erase_if(pairs_, [id](const PairKey& k) { return k.a == id || k.b == id; });
+  }
+  bool Empty() const { return pairs_.empty(); }
+
+ private:
+  std::unordered_set<PairKey, PairKeyHash> pairs_;
+};
+
+enum class PairPhase { Begin, Stay, End };
+
+// The pairs of one step, in the order the world found them (which is the order their moments
+// run in), each `State` with its `key` member and no key twice, and their keys sorted for
+// look-ups. Cleared and refilled every step; its storage is kept, so a warmed-up step allocates
+// nothing.
+template <class State>
+class StepPairs {
+ public:
+  std::vector<State>& States() { return states_; }
+  const std::vector<State>& States() const { return states_; }
+  void Clear() {
+    states_.clear();
+    keys_.clear();
+  }
+  // Makes Contains answer for the states now in the list: call once they are all in.
+  void Seal() {
+    keys_.clear();
+    for (const State& s : states_)
+      keys_.push_back(s.key);
+    std::ranges::sort(keys_);
+  }
+  bool Contains(const PairKey& key) const { return std::ranges::binary_search(keys_, key); }
+  void Swap(StepPairs& other) noexcept {
+    states_.swap(other.states_);
+    keys_.swap(other.keys_);
+  }
+
+ private:
+  std::vector<State> states_;
+  std::vector<PairKey> keys_;
+};
+
+// Compares this step's sealed pairs with the last step's: calls `emit(PairPhase, const State&)`
+// for every pair new in `now` (Begin), then for every pair in both (Stay, with this step's
+// state), then for every pair gone from `before` (End, with the last step's state), each phase
+// in its list's order.
+template <class State, class Emit>
+void ComparePairs(const StepPairs<State>& now, const StepPairs<State>& before, Emit&& emit) {
+  for (const State& s : now.States())
+    if (!before.Contains(s.key)) emit(PairPhase::Begin, s);
+  for (const State& s : now.States())
+    if (before.Contains(s.key)) emit(PairPhase::Stay, s);
+  for (const State& s : before.States())
+    if (!now.Contains(s.key)) emit(PairPhase::End, s);
+}
+
+}  // namespace orbitkit
