@@ -114,8 +114,28 @@ class Builder {
     }
   }
 
+  // True when the eye lies inside the shape by more than a centimetre.
+  bool HoldsEye(const geometry::Shape& s) const {
+    constexpr float kMargin = 0.01f;
+    const Vec3f p = view_.position;
+    switch (s.kind) {
+      case geometry::ShapeKind::Sphere:
+        return glm::length(p - s.center) < s.radius - kMargin;
+      case geometry::ShapeKind::Capsule:
+        return glm::length(p - geometry::ClosestPointOnSegment(s.SegmentA(), s.SegmentB(), p)) <
+               s.radius - kMargin;
+      case geometry::ShapeKind::Box: {
+        const Vec3f q = glm::abs(glm::inverse(s.rotation) * (p - s.center));
+        return glm::all(glm::lessThan(q, s.halfExtents - kMargin));
+      }
+    }
+    return false;
+  }
+
   void Outline3D(const Collider& collider) {
     const geometry::Shape s = collider.WorldShape();
+    // The eye inside a shape (the player's own capsule): its outline would cross the view.
+    if (HoldsEye(s)) return;
     const RgbaColor color = collider.IsTrigger() ? kTriggerWireColor : kWireColor;
     const Vec3f x = s.rotation * kRight, y = s.rotation * kUp, z = s.rotation * kForward;
     switch (s.kind) {

@@ -9,6 +9,7 @@
 // their end circles, side lines and end arcs; 2D boxes and circles lie in the plane z = their
 // object's world z, a circle with a radius line showing its turn.
 //
+// A 3D collider whose shape holds the eye (the player's own capsule) is not outlined.
 // Only active objects and enabled components are drawn. The lists hold plain copies: build them
 // and draw them within one moment.
 

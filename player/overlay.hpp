@@ -1,13 +1,16 @@
 #pragma once
-// The player's overlay, drawn with Dear ImGui over the scene: the scene's name, the frame time,
-// and the object and body counts. In a window it follows GLFW's input; offscreen it is sized to
-// the image. Needs a current OpenGL 3.3 context; one overlay at a time.
+// The player's overlay over the scene and its interface: the scene's name, the frame time and
+// the object and body counts, in the top-left corner; and, while the cursor is locked and
+// visible, a small cursor at the centre of the screen (the window system has no such mode).
+// Drawn into the current ImGui frame (see ui_context.hpp); it takes no input.
 
 #include <string_view>
 
 #include "player/draw_list.hpp"
 
-struct GLFWwindow;
+namespace orbitkit {
+class Input;
+}
 
 namespace orbitkit::player {
 
@@ -17,20 +20,8 @@ struct OverlayInfo {
   SceneStats stats;
 };
 
-class Overlay {
- public:
-  // `window` is nullptr offscreen. Throws std::runtime_error when ImGui can't be set up.
-  explicit Overlay(GLFWwindow* window);
-  ~Overlay();
-  Overlay(const Overlay&) = delete;
-  Overlay& operator=(const Overlay&) = delete;
-
-  // Draws into the bound framebuffer of `width` x `height` pixels.
-  void Draw(const OverlayInfo& info, int width, int height);
-
- private:
-  void Build(const OverlayInfo& info, int width, int height);
-  GLFWwindow* window_;
-};
+void DrawOverlay(const OverlayInfo& info);
+// The centre cursor of a locked, visible cursor, on a `width` x `height` screen.
+void DrawLockedCursor(const Input& input, int width, int height);
 
 }  // namespace orbitkit::player

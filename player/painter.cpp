@@ -1,17 +1,31 @@
 #include "player/painter.hpp"
 
+#include <imgui.h>
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include <backends/imgui_impl_opengl3.h>
 
 #include "platform/render/camera.hpp"
 #include "platform/render/quality_settings.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
 #include "player/framing.hpp"
+#include "player/ui_context.hpp"
+#include "player/ui_pass.hpp"
 
 namespace orbitkit::player {
 
-Painter::Painter(GLFWwindow* window) : overlay_(window) {}
+Painter::Painter(UiContext& ui) : ui_(ui) {
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core"))
+    throw std::runtime_error("the interface can't draw with this OpenGL");
+}
+
+Painter::~Painter() {
+  ImGui_ImplOpenGL3_Shutdown();
+}
 
 CameraView Painter::ViewOf(const Scene& scene, int width, int height) {
   const Vec2f size{static_cast<float>(width), static_cast<float>(height)};
@@ -49,7 +63,11 @@ CameraView Painter::Paint(Engine& engine, int width, int height) {
   } else {
     renderer_.Draw(list_, view, background, width, height);
   }
-  overlay_.Draw({scene.Name(), engine.GetTime().UnscaledDeltaTime(), list_.stats}, width, height);
+  const OverlayInfo info{scene.Name(), engine.GetTime().UnscaledDeltaTime(), list_.stats};
+  // Before the interface frame: the first makes the font texture that its text refers to.
+  ImGui_ImplOpenGL3_NewFrame();
+  RunUiFrame(engine, ui_, width, height, &info);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   return view;
 }
 

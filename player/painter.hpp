@@ -1,11 +1,11 @@
 #pragma once
 // Paints the open scene into the bound framebuffer: the view of the main camera (or, without
 // one, a default view that frames the scene, chosen when the scene first shows), the scene
-// itself, then the overlay. When the current quality level has render-pipeline settings, the
-// scene is drawn through a PipelineTarget with their samples and scale. Needs a current OpenGL
-// 3.3 context with the functions loaded.
+// itself, then an interface frame (the scene's canvases and the overlay, see ui_pass.hpp). When
+// the current quality level has render-pipeline settings, the scene is drawn through a
+// PipelineTarget with their samples and scale; the interface is drawn full size. Needs a current OpenGL 3.3 context with the functions loaded, and the interface context it
+// draws (which outlives it).
 
-#include <memory>
 #include <optional>
 
 #include "player/draw_list.hpp"
@@ -20,13 +20,18 @@ class Scene;
 
 namespace orbitkit::player {
 
+class UiContext;
+
 // The background without a main camera.
 inline constexpr RgbaColor kDefaultBackground{0.192f, 0.302f, 0.475f, 1.0f};
 
 class Painter {
  public:
-  // `window` as for Overlay (nullptr offscreen).
-  explicit Painter(GLFWwindow* window);
+  // Throws std::runtime_error when the interface can't be drawn with this OpenGL.
+  explicit Painter(UiContext& ui);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   // The view the next picture of `scene` uses on a `width` x `height` screen.
   CameraView ViewOf(const Scene& scene, int width, int height);
@@ -34,9 +39,9 @@ class Painter {
   CameraView Paint(Engine& engine, int width, int height);
 
  private:
+  UiContext& ui_;
   GlRenderer renderer_;
   std::optional<PipelineTarget> pipelineTarget_;  // made when first needed
-  Overlay overlay_;
   DrawList list_;
   const Scene* framedScene_ = nullptr;  // only compared, never followed
   CameraView defaultView_;

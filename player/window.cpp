@@ -1,4 +1,5 @@
-// The windowed player: GLFW, OpenGL 3.3 core, the engine on the real clock.
+// The windowed player: GLFW, OpenGL 3.3 core, the engine on the real clock, keys and the mouse
+// through GlfwInput.
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -17,15 +18,19 @@
 #include <fmt/format.h>
 
 #include "platform/audio/audio.hpp"
+#include "platform/input/input.hpp"
+#include "platform/io/registry.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene/engine.hpp"
 #include "player/frame_pacing.hpp"
 #include "player/gl.hpp"
+#include "player/glfw_input.hpp"
 #include "player/launch.hpp"
 #include "player/painter.hpp"
 #include "player/player.hpp"
 #include "player/png.hpp"
 #include "player/summary.hpp"
+#include "player/ui_context.hpp"
 
 namespace orbitkit::player {
 
@@ -94,6 +99,95 @@ void CheckLeaksBeforeTheWindowSystemCloses() {
 
 }  // namespace
 
+namespace {
+
+// The window's frames: input, the engine, the picture, the screenshots of given frames.
+class WindowPlay {
+ public:
+  WindowPlay(Glfw& glfw, Engine& engine, const PlayerOptions& o, InputScript& script)
+      : glfw_(glfw),
+        engine_(engine),
+        o_(o),
+        script_(script),
+        input_(glfw.window, engine.Service<Input>()),
+        ui_(glfw.window),
+        painter_(ui_) {}
+
+  // Plays until the window closes, the scene quits or the frames run out; the exit status.
+  int Play(std::FILE* err);
+  // The state the player ended in, drawn once more and written to `file`.
+  bool Screenshot(const std::string& file, std::string& error);
+  long long Frames() const { return frames_; }
+
+ private:
+  void Paint(std::FILE* err);
+
+  Glfw& glfw_;
+  Engine& engine_;
+  const PlayerOptions& o_;
+  InputScript& script_;
+  GlfwInput input_;  // before the interface, whose callbacks chain to these
+  UiContext ui_;
+  Painter painter_;
+  FramePacer pacer_;
+  int width_ = 0, height_ = 0;
+  long long frames_ = 0;
+  int status_ = kExitOk;
+};
+
+void WindowPlay::Paint(std::FILE* err) {
+  if (width_ <= 0 || height_ <= 0) return;
+  painter_.Paint(engine_, width_, height_);
+  for (const PlayerOptions::Shot& shot : o_.shots) {
+    if (shot.frame != frames_ + 1) continue;
+    std::string error;
+    if (!WritePng(ReadBackBuffer(width_, height_), shot.file, error)) {
+      fmt::print(err, "orbitkit-player: no screenshot: {}\n", error);
+      status_ = kExitNoPicture;
+    }
+  }
+}
+
+int WindowPlay::Play(std::FILE* err) {
+  engine_.SetRenderHook([&](Scene&) { Paint(err); });
+  while (glfwWindowShouldClose(glfw_.window) == GLFW_FALSE && !engine_.QuitRequested() &&
+         (!o_.frames || frames_ < *o_.frames)) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    glfwPollEvents();
+    glfwGetFramebufferSize(glfw_.window, &width_, &height_);
+    if (width_ > 0 && height_ > 0) engine_.Service<Screen>().Size(width_, height_);
+    script_.Feed(engine_, static_cast<int>(frames_ + 1));
+    engine_.Frame();
+    ++frames_;
+    pacer_.BeforeSwap(engine_);
+    glfwSwapBuffers(glfw_.window);
+    input_.ApplyCursor();
+    pacer_.AfterSwap(engine_, frameStart);
+  }
+  engine_.SetRenderHook(nullptr);
+  for (const PlayerOptions::Shot& shot : o_.shots)
+    if (shot.frame > frames_) {
+      fmt::print(err, "orbitkit-player: no screenshot of frame {}: the run ended after frame {}\n",
+                 shot.frame, frames_);
+      status_ = kExitNoPicture;
+    }
+  return status_;
+}
+
+bool WindowPlay::Screenshot(const std::string& file, std::string& error) {
+  try {
+    glfwGetFramebufferSize(glfw_.window, &width_, &height_);
+    if (width_ < 1 || height_ < 1) throw std::runtime_error("the window has no pixels");
+    painter_.Paint(engine_, width_, height_);
+    return WritePng(ReadBackBuffer(width_, height_), file, error);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+}  // namespace
+
 #if defined(__SANITIZE_ADDRESS__)
 // The search for a sound device opens a D-Bus connection whose library keeps a buffer for the
 // life of the process; it is the system library's, not ours.
@@ -106,6 +200,8 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   RegisterAllTypes();
   std::optional<Engine> engine;
   engine.emplace(EngineOptions{.manualClock = false, .seed = o.seed, .sceneName = "Untitled"});
+  InputScript script;
+  if (!PrepareInput(*engine, o, script, err)) return kExitSceneProblems;
   if (!LoadStartScene(*engine, o.scene, o.scenesFolder, "orbitkit-player", err))
     return kExitSceneProblems;
 
@@ -120,50 +216,22 @@ int RunWindowed(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   }
 
   engine->Service<Audio>().OpenDevice();  // silent, and saying so, where none opens
-  int width = o.width, height = o.height;
-  std::optional<Painter> painter;
-  painter.emplace(glfw.window);
-  engine->SetRenderHook([&](Scene&) {
-    if (width > 0 && height > 0) painter->Paint(*engine, width, height);
-  });
+  auto play = std::make_unique<WindowPlay>(glfw, *engine, o, script);
   std::optional<RunSummary> sections;
   sections.emplace();
   using Clock = std::chrono::steady_clock;
-  FramePacer pacer;
   const Clock::time_point start = Clock::now();
-  long long frames = 0;
-  while (glfwWindowShouldClose(glfw.window) == GLFW_FALSE && !engine->QuitRequested() &&
-         (!o.frames || frames < *o.frames)) {
-    const Clock::time_point frameStart = Clock::now();
-    glfwPollEvents();
-    if (glfwGetKey(glfw.window, GLFW_KEY_ESCAPE) == GLFW_PRESS) break;
-    glfwGetFramebufferSize(glfw.window, &width, &height);
-    if (width > 0 && height > 0) engine->Service<Screen>().Size(width, height);
-    engine->Frame();
-    ++frames;
-    pacer.BeforeSwap(*engine);
-    glfwSwapBuffers(glfw.window);
-    pacer.AfterSwap(*engine, frameStart);
-  }
-  engine->SetRenderHook(nullptr);
+  int status = play->Play(err);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-
-  int status = kExitOk;
   if (!o.screenshot.empty()) {
-    // The state the player ended in, drawn once more into the back buffer and read from there.
     std::string error;
-    try {
-      glfwGetFramebufferSize(glfw.window, &width, &height);
-      if (width < 1 || height < 1) throw std::runtime_error("the window has no pixels");
-      painter->Paint(*engine, width, height);
-      if (!WritePng(ReadBackBuffer(width, height), o.screenshot, error)) status = kExitNoPicture;
-    } catch (const std::exception& e) {
-      error = e.what();
+    if (!play->Screenshot(o.screenshot, error)) {
+      fmt::print(err, "orbitkit-player: no screenshot: {}\n", error);
       status = kExitNoPicture;
     }
-    if (status != kExitOk) fmt::print(err, "orbitkit-player: no screenshot: {}\n", error);
   }
-  painter.reset();  // before the context goes
+  const long long frames = play->Frames();
+  play.reset();  // before the context goes
   // The mean frame time, to a tenth of a millisecond.
   const double meanDt =
       frames > 0 ? std::round(seconds / static_cast<double>(frames) * 1e4) / 1e4 : 0.0;

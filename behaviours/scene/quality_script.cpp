@@ -15,7 +15,7 @@ void QualityScript::Describe(TypeBuilder<QualityScript>& t) {
 
 void QualityScript::OnFirstFrame() {
   if (orbitkit::Dropdown* list = dropdown.Get())
-    list->Value(QualitySettings::Get().GetQualityLevel());
+    list->SetValue(QualitySettings::Get().GetQualityLevel());
 }
 
 void QualityScript::ChangeLevel(std::int32_t value) {

@@ -52,7 +52,7 @@ std::string LineOf(const Component& c) {
   }
   if (const auto* q = dynamic_cast<const QualityScript*>(&c))
     return fmt::format("quality script, drop-down {}",
-                       q->Dropdown() ? std::to_string(q->Dropdown()->Value()) : "none");
+                       q->Dropdown() ? std::to_string(q->Dropdown()->GetValue()) : "none");
   if (dynamic_cast<const TargetFPS*>(&c) != nullptr) return "target fps";
   return {};
 }

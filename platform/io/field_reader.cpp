@@ -164,6 +164,9 @@ class FieldReader final : public FieldVisitor {
       context_.Problem(path, "expected an array, found " + Describe(*j));
       return;
     }
+    // The file's list replaces the default one: its elements start from the element's defaults,
+    // not from what a default element held (a key left without tangents gets none).
+    list.Resize(0);
     list.Resize(j->size());
     frames_.push_back(Frame{j, path, nullptr, {}});
     for (std::size_t i = 0; i < j->size(); ++i)

@@ -6,6 +6,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/audio/audio_clip.hpp"
+#include "platform/character/first_person_controller.hpp"
 #include "platform/io/machine_codec.hpp"
 #include "platform/machine/machine_summary.hpp"
 #include "platform/machine/state_machine.hpp"
@@ -26,6 +27,9 @@
 #include "platform/render/texture.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/ui/dropdown.hpp"
+#include "platform/ui/graphics.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
 
 namespace orbitkit {
 
@@ -124,8 +128,17 @@ void RegisterPlatformTypes() {
   RegisterType<AnimatorCondition>();
   RegisterType<Animator>();
   // ui
+  RegisterType<Canvas>();
+  RegisterType<RectTransform>();
+  RegisterType<Text>();
+  RegisterType<Image>();
+  RegisterType<Panel>();
+  RegisterType<Button>();
+  RegisterType<Slider>();
+  RegisterType<Toggle>();
   RegisterType<Dropdown>();
-  RegisterType<Dropdown::OptionData>();
+  // character
+  RegisterType<FirstPersonController>();
   // audio
   RegisterType<AudioClip>();
   RegisterType<AudioSource>();

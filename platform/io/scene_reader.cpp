@@ -1,9 +1,8 @@
 // Scene loading: parse, build the objects and components, then read every stored field through
 // the types' descriptions. All objects exist before any field is read, so references resolve as
 // they are read.
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -12,6 +11,7 @@
 #include "platform/io/registry.hpp"
 #include "platform/io/scene_file.hpp"
 #include "platform/io/scene_json.hpp"
+#include "platform/io/text_file.hpp"
 
 namespace orbitkit {
 namespace {
@@ -495,18 +495,14 @@ SceneBuild BuildScene(Engine& engine, std::string_view text, const std::string& 
 
 SceneBuild BuildSceneFromFile(Engine& engine, const std::filesystem::path& file,
                               std::string sceneName) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  SceneProblem problem;
+  const std::optional<std::string> text = ReadTextFile(file, problem);
+  if (!text) {
     SceneBuild failed;
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
-    failed.problems.push_back(
-        SceneProblem{file.string(), "", exists ? "the file can't be read" : "no such file"});
+    failed.problems.push_back(std::move(problem));
     return failed;
   }
-  return BuildScene(engine, text.str(), file.string(), std::move(sceneName));
+  return BuildScene(engine, *text, file.string(), std::move(sceneName));
 }
 
 std::vector<SceneProblem> LoadSceneFile(Engine& engine, const std::filesystem::path& file,

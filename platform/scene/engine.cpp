@@ -59,6 +59,7 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
   if (inFrame_) {
     pendingScene_ = std::move(scene);
     pendingLoad_.clear();
+    quitRequested_ = false;
     return;
   }
   Scene& installed = *scene;
@@ -126,6 +127,9 @@ void Engine::RunFrame() {
     scene.SimulateStep(time_.FixedDeltaTime());
     scene.FlushDestroys();
   }
+  // By index: the work may make a service (a bound call asking for one the first time).
+  for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
+    serviceOrder_[i]->BeforeFrameMoments();
   scene.RunFrameMoments();
   scene.AfterFrameMoments();
   scene.RunLateFrameMoments();

@@ -7,8 +7,9 @@
 //   3. Zero or more fixed physics steps (0.02 s of game time each, accumulated): the physics-step
 //      moments; destroy requests; each system simulates (3D physics, then 2D); then joint breaks,
 //      overlap moments and contact moments (3D then 2D within each); destroy requests.
-//   4. Frame moments; then the systems' after-frame work (state machines tick); then late-frame
-//      moments.
+//   4. The services' work before the frame moments (interface clicks queued in the last frame
+//      run their bound lists); frame moments; then the systems' after-frame work (state machines
+//      tick); then late-frame moments.
 //   5. The render hook (the player draws); destroy requests; then a requested scene replacement
 //      or load, or quit, takes effect.
 // Within a moment, components run in scene order: objects depth-first, components in add order.
@@ -46,6 +47,8 @@ class EngineService {
   virtual ~EngineService() = default;
   // Called at the start of every frame, before the first-frame moments.
   virtual void BeginFrame() {}
+  // Called after the frame's physics steps, just before its frame moments.
+  virtual void BeforeFrameMoments() {}
 };
 
 class Engine {
@@ -80,16 +83,25 @@ class Engine {
   // it reports the problems and the open scene stays.
   using SceneLoader = std::function<bool(Engine&, const std::string& name)>;
   void SetSceneLoader(SceneLoader loader) { loader_ = std::move(loader); }
-  // At the end of the current frame (the last load or replacement asked for in a frame wins).
+  // At the end of the current frame (the last load, replacement or quit asked for in a frame
+  // wins).
   void LoadScene(std::string name) {
     pendingLoad_ = std::move(name);
     pendingScene_.reset();
+    if (inFrame_) quitRequested_ = false;
   }
   // At once outside a frame; inside a frame it acts as LoadScene and returns true.
   bool LoadSceneNow(const std::string& name);
   bool InFrame() const { return inFrame_; }
-  // Asks the application to quit at the end of the frame.
-  void Quit() { quitRequested_ = true; }
+  // Asks the application to quit at the end of the frame; a load asked for earlier in the frame
+  // is dropped.
+  void Quit() {
+    quitRequested_ = true;
+    if (inFrame_) {
+      pendingLoad_.clear();
+      pendingScene_.reset();
+    }
+  }
   bool QuitRequested() const { return quitRequested_; }
 
   // Called between the late-frame moments and the end-of-frame destroys.

@@ -11,7 +11,10 @@ namespace orbitkit {
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
 Scene::~Scene() {
-  // Objects go first (their disable and destroy moments may still use the systems).
+  // Objects go first (their disable and destroy moments may still use the systems). From here
+  // on, activations and added components only change flags: nothing of a dying scene wakes or
+  // enables.
+  dying_ = true;
   FlushDestroys();
   while (!roots_.empty())
     DestroyObjectNow(roots_.back()->GetGameObject());
@@ -156,6 +159,7 @@ void Scene::WakeAll() {
 // Activity
 
 void Scene::Activate(Component& c) {
+  if (dying_) return;
   Ref<Component> alive(c);
   if (!c.woken_) {
     c.woken_ = true;

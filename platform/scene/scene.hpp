@@ -6,6 +6,9 @@
 // until the engine carries out destroy requests, which it does after the physics-step moments of
 // a step, after a step's contact and overlap moments, and at the end of every frame. After that
 // every Ref to it compares equal to nullptr. DestroyImmediate is for the engine's own use.
+//
+// A scene being torn down (replaced or closed) runs the disable and destroy moments of its
+// objects; objects its moments activate then, and components they add, wake and enable no more.
 
 #include <array>
 #include <deque>
@@ -160,6 +163,7 @@ class Scene {
   int snapshotDepth_ = 0;
   bool orderDirty_ = true;
   int momentsSuspended_ = 0;
+  bool dying_ = false;  // being torn down: see the note at the top
 };
 
 // ---------------------------------------------------------------------------------------------

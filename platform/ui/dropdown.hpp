@@ -1,43 +1,30 @@
 #pragma once
-// A drop-down list: options, one of them selected by its index (`value`), and a list of calls
-// made when the selection changes. Data only: the interface layer draws it and sets its value
-// when the player picks an option.
-//
-// Setting Value brings the index into 0..option count - 1 (0 without options) and, when that
-// changes the selection, invokes OnValueChanged with the new index as the argument of its
-// dynamic entries (constant entries get their own). SetValueWithoutNotify changes the selection
-// without calls. A value read from a scene file is taken as it stands.
+// A drop-down list: option texts and the index of the chosen one (see selectable.hpp for when
+// its value-changed list runs; it gets the index as its dynamic argument).
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/scene/bound_event_list.hpp"
-#include "platform/scene/component.hpp"
-#include "platform/scene/type_info.hpp"
+#include "platform/ui/selectable.hpp"
 
 namespace orbitkit {
 
-class Dropdown : public Component {
+class Dropdown final : public Selectable {
  public:
-  struct OptionData {
-    std::string text;
-    static void Describe(TypeBuilder<OptionData>& t);
-  };
-
-  std::vector<OptionData>& Options() { return options_; }
-  const std::vector<OptionData>& Options() const { return options_; }
-  int Value() const { return value_; }
-  void Value(int index);
-  void SetValueWithoutNotify(int index);
+  const std::vector<std::string>& Options() const { return options_; }
+  void Options(std::vector<std::string> options) { options_ = std::move(options); }
+  std::int32_t GetValue() const { return value_; }
+  // Brought into 0..options - 1 (0 without options); queues onValueChanged when it changes.
+  void SetValue(std::int32_t index);
+  void SetValueWithoutNotify(std::int32_t index);
   BoundEventList& OnValueChanged() { return onValueChanged_; }
+  void Deliver(const Value& v) override { onValueChanged_.Invoke(v); }
 
   static void Describe(TypeBuilder<Dropdown>& t);
 
  private:
-  int Clamped(int index) const;
-
-  std::vector<OptionData> options_;
+  std::int32_t Constrain(std::int32_t index) const;
+  std::vector<std::string> options_;
   std::int32_t value_ = 0;
   BoundEventList onValueChanged_;
 };

@@ -91,6 +91,13 @@ TEST_F(DrawListTest, OnlyActiveObjectsAndEnabledComponentsShow) {
   EXPECT_TRUE(list.fills.empty());
   EXPECT_TRUE(list.meshes.empty());
   EXPECT_EQ(list.stats.objects, 2u);
+  // Nor the shape the eye stands in (the player's own capsule).
+  CapsuleCollider& body = Object("player", {0, -0.5f, 0}).AddComponent<CapsuleCollider>();
+  Build();
+  EXPECT_TRUE(list.wires.empty());
+  body.GetTransform().Position({0, 0, 5});
+  Build();
+  EXPECT_FALSE(list.wires.empty());
 }
 
 TEST_F(DrawListTest, TriggersAreOutlinedWithoutAFill) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/output_file.hpp"
 #include "support/temp_folder.hpp"
 
 #include "behaviours/scene/register.hpp"
@@ -18,16 +19,21 @@
 #include "platform/render/screen.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/ui/graphics.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
 #include "player/framing.hpp"
 #include "player/gl_renderer.hpp"
 #include "player/offscreen_context.hpp"
 #include "player/painter.hpp"
 #include "player/player.hpp"
 #include "player/png.hpp"
+#include "player/ui_context.hpp"
 
 namespace orbitkit::player {
 namespace {
 
+using testing::ReadAll;
 using testing::TempFolder;
 
 constexpr int kWidth = 640;
@@ -52,15 +58,6 @@ bool Near(Rgb pixel, RgbaColor color, int tolerance = 3) {
          std::abs(pixel.b - static_cast<int>(color.b * 255.0f + 0.5f)) <= tolerance;
 }
 
-std::string ReadAll(std::FILE* f) {
-  std::string text;
-  std::rewind(f);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-    text.append(buffer, n);
-  return text;
-}
-
 TEST(ScreenshotTest, TheDefaultSceneShowsItsFloorAndBodies) {
   TempFolder folder;
   PlayerOptions options;
@@ -71,7 +68,7 @@ TEST(ScreenshotTest, TheDefaultSceneShowsItsFloorAndBodies) {
   options.screenshot = (folder.Path() / "shots" / "default.png").string();
   options.width = kWidth;
   options.height = kHeight;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+  const testing::OutputFile out = testing::TemporaryOutput();
   ASSERT_EQ(RunHeadless(options, out.get(), stderr), kExitOk);
   EXPECT_NE(ReadAll(out.get()).find("scene: default\nframes: 40 "), std::string::npos);
 
@@ -150,7 +147,8 @@ class OffscreenTest : public ::testing::Test {
     ASSERT_NE(context_, nullptr) << error;
     target_ = std::make_unique<OffscreenTarget>(kWidth, kHeight);
     target_->Bind();
-    painter_ = std::make_unique<Painter>(nullptr);
+    ui_ = std::make_unique<UiContext>(nullptr);
+    painter_ = std::make_unique<Painter>(*ui_);
     GameObject& eye = scene_.CreateGameObject("eye");
     eye.Tag("MainCamera");
     camera_ = &eye.AddComponent<Camera>();
@@ -158,6 +156,7 @@ class OffscreenTest : public ::testing::Test {
   }
   void TearDown() override {
     painter_.reset();
+    ui_.reset();
     target_.reset();
     context_.reset();
   }
@@ -182,6 +181,7 @@ class OffscreenTest : public ::testing::Test {
  private:
   std::unique_ptr<OffscreenContext> context_;
   std::unique_ptr<OffscreenTarget> target_;
+  std::unique_ptr<UiContext> ui_;
   std::unique_ptr<Painter> painter_;
 };
 
@@ -277,6 +277,56 @@ TEST_F(OffscreenTest, ASphereIsRoundAndLitFromAbove) {
   EXPECT_GT(bottom.r, 0);  // the ambient part
   // Just outside the rim, nothing.
   EXPECT_TRUE(Near(PixelAt(image, camera_->WorldToScreenPoint({0.56f, 0, 5})), kBlack));
+}
+
+// Bright pixels in rows top..bottom (from the top) and columns left..right.
+int Ink(const Image& image, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (image.At(x, y)[0] > 128) ++count;
+  return count;
+}
+
+TEST_F(OffscreenTest, ACanvasShowsBoldTextAndAButtonInTheirRectangles) {
+  // On the reference screen halved (640 x 480 fits 1280 x 720 at 0.5): a red button with a
+  // label, and a word twice, bold and regular, in white on black.
+  GameObject& canvas = scene_.CreateGameObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  auto element = [&](const char* name, Vec2f offset, Vec2f size) -> GameObject& {
+    GameObject& o = scene_.CreateGameObject(name);
+    o.GetTransform().SetParent(&canvas.GetTransform());
+    RectTransform& r = o.AddComponent<RectTransform>();
+    r.Anchor({0, 0});
+    r.Pivot({0, 0});
+    r.Offset(offset);
+    r.Size(size);
+    return o;
+  };
+  GameObject& button = element("Button", {800, 100}, {300, 120});
+  button.AddComponent<orbitkit::Image>().Color({1, 0, 0, 1});
+  button.AddComponent<Button>();
+  auto word = [&](const char* name, Vec2f offset, const char* text) {
+    Text& t = element(name, offset, {400, 80}).AddComponent<Text>();
+    t.SetText(text);
+    t.FontSize(64);
+    t.Alignment(TextAnchor::MiddleCenter);
+  };
+  word("Bold", {100, 400}, "Press <b>ESC</b>");
+  word("Regular", {100, 200}, "Press ESC");
+  const Image image = Paint();
+  // The button's rectangle, (400, 50)..(550, 110) on screen, is red inside and not beside it.
+  const Rgb inside = PixelAt(image, {475, 80, 0});
+  EXPECT_GT(inside.r, 200);
+  EXPECT_LT(inside.g, 30);
+  EXPECT_TRUE(Near(PixelAt(image, {560, 80, 0}), kBlack));
+  // Each text inks its own rectangle ((50, 200)..(250, 240) and (50, 100)..(250, 140); rows
+  // counted from the top here), and the bold one more, while a rectangle of nothing stays dark.
+  const int bold = Ink(image, 50, 480 - 240, 250, 480 - 200);
+  const int regular = Ink(image, 50, 480 - 140, 250, 480 - 100);
+  EXPECT_GT(regular, 200);
+  EXPECT_GT(bold, regular * 11 / 10);
+  EXPECT_EQ(Ink(image, 300, 480 - 240, 380, 480 - 200), 0);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class QualityScriptTest : public testing::BehaviourTest {
   QualityScriptTest() {
     GameObject& o = Object("quality");
     dropdown = &o.AddComponent<Dropdown>();
-    dropdown->Options() = {{"Low"}, {"Medium"}, {"High"}};
+    dropdown->Options({"Low", "Medium", "High"});
     script = &o.AddComponent<QualityScript>();
     script->Dropdown(dropdown);
     for (auto& p : pipelines) {
@@ -38,18 +38,19 @@ class QualityScriptTest : public testing::BehaviourTest {
 
 TEST_F(QualityScriptTest, TheFirstFrameShowsTheLevelAndAPickInstallsItsPipeline) {
   Frames(1);
-  EXPECT_EQ(dropdown->Value(), 2);
-  // The new selection called ChangeLevel(2).
+  EXPECT_EQ(dropdown->GetValue(), 2);
+  Frames(1);  // the new selection's calls run at the next frame: ChangeLevel(2)
   EXPECT_EQ(quality.GetQualityLevel(), 2);
   EXPECT_EQ(quality.RenderPipeline(), pipelines[2].get());
-  dropdown->Value(0);
+  dropdown->SetValue(0);
+  Frames(1);
   EXPECT_EQ(quality.GetQualityLevel(), 0);
   EXPECT_EQ(quality.RenderPipeline(), pipelines[0].get());
   EXPECT_EQ(quality.GetRenderPipelineAssetAt(2), pipelines[2].get());
 }
 
 TEST_F(QualityScriptTest, LevelsOutsideTheListsAreRefusedWithAnError) {
-  Frames(1);
+  Frames(2);
   LogCapture log;
   script->QualityLevels().resize(2);  // level 2 has no entry now
   script->QualityLevels()[1] = nullptr;
@@ -78,7 +79,7 @@ TEST_F(QualityScriptTest, WithoutADropDownTheFirstFrameDoesNothing) {
   script->Dropdown(nullptr);
   quality.SetQualityLevel(1);
   Frames(1);
-  EXPECT_EQ(dropdown->Value(), 0);
+  EXPECT_EQ(dropdown->GetValue(), 0);
   EXPECT_EQ(quality.RenderPipeline(), nullptr);
 }
 

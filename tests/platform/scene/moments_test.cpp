@@ -246,6 +246,57 @@ TEST_F(MomentsTest, DestroyMomentsOfAReplacedSceneSeeALiveActiveScene) {
   EXPECT_EQ(seen, "next");
 }
 
+// A dying scene's moments may switch on its other objects (a disabled rocket starting its
+// explosion) or add components: only the flags change, nothing wakes or enables.
+TEST_F(MomentsTest, NothingWakesOrEnablesInADyingScene) {
+  class Igniter : public Behaviour {
+   public:
+    Ref<GameObject> target;
+    void OnDisable() override {
+      if (target) target->SetActive(true);
+      Recorder::nextLabel = "added";
+      GetGameObject().AddComponent<Recorder>();
+    }
+  };
+  GameObject& sleeper = scene.CreateGameObject("explosion");
+  sleeper.SetActive(false);
+  Add(sleeper, "explosion");
+  scene.CreateGameObject("rocket").AddComponent<Igniter>().target = &sleeper;
+  journal.lines.clear();
+  engine.NewScene("next");
+  EXPECT_EQ(journal.lines, Lines{});
+}
+
+// Loads and quits asked for inside a frame: the last one wins at the end of the frame.
+class Asks : public Behaviour {
+ public:
+  static inline std::vector<std::string> asks;  // a scene name, or "quit"
+  void OnFrame() override {
+    for (const std::string& a : asks)
+      a == "quit" ? Engine::Current().Quit() : Engine::Current().LoadScene(a);
+    asks.clear();
+  }
+};
+
+TEST_F(MomentsTest, TheLastLoadOrQuitOfAFrameWins) {
+  std::vector<std::string> loaded;
+  engine.SetSceneLoader([&](Engine& e, const std::string& name) {
+    loaded.push_back(name);
+    e.NewScene(name).CreateGameObject("asker").AddComponent<Asks>();
+    return true;
+  });
+  scene.CreateGameObject("asker").AddComponent<Asks>();
+  Asks::asks = {"quit", "next"};
+  engine.Frame(0.01);
+  EXPECT_FALSE(engine.QuitRequested());
+  EXPECT_EQ(loaded, std::vector<std::string>{"next"});
+  Asks::asks = {"other", "quit"};
+  engine.Frame(0.01);
+  EXPECT_TRUE(engine.QuitRequested());
+  EXPECT_EQ(loaded, std::vector<std::string>{"next"});
+  EXPECT_EQ(engine.ActiveScene().Name(), "next");
+}
+
 class Faulty : public Behaviour {
  public:
   void OnFrame() override { throw NullReferenceError("no target"); }
