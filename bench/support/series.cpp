@@ -18,6 +18,11 @@ std::vector<Case>& Cases() {
   return cases;
 }
 
+std::vector<Case>& JointCases() {
+  static std::vector<Case> cases;
+  return cases;
+}
+
 struct Scene {
   long inside, outside;
 };
@@ -30,6 +35,11 @@ bool AddCase(Group group, const char* name, CaseFunction run) {
   return true;
 }
 
+bool AddJointCase(const char* name, CaseFunction run) {
+  JointCases().push_back(Case{kBullet, name, run});
+  return true;
+}
+
 void RegisterSeries() {
   std::vector<Case> cases = Cases();
   std::stable_sort(cases.begin(), cases.end(),
@@ -39,6 +49,14 @@ void RegisterSeries() {
       benchmark::RegisterBenchmark(c.name.c_str(), c.run)
           ->ArgNames({"inside", "outside"})
           ->Args({scene.inside, scene.outside});
+  // Cases added in one file keep their order; the files' order is the link order: sort by name
+  // so that the 3D cases (Bullet beside the platform's) come before the 2D ones.
+  std::vector<Case> joints = JointCases();
+  std::stable_sort(joints.begin(), joints.end(), [](const Case& a, const Case& b) {
+    return a.name.find("2D") == std::string::npos && b.name.find("2D") != std::string::npos;
+  });
+  for (const Case& c : joints)
+    benchmark::RegisterBenchmark(c.name.c_str(), c.run)->ArgName("joints")->Arg(kBenchJoints);
 }
 
 }  // namespace orbitkit::bench

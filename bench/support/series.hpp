@@ -29,6 +29,11 @@ using CaseFunction = void (*)(benchmark::State&);
 // file can add its cases at static initialisation (ORBITKIT_BENCH_CASE).
 bool AddCase(Group group, const char* name, CaseFunction run);
 
+// Adds a joint case: it runs once, after the series, on 1,000 joints (its name ends in
+// "/joints:1000"; state.range(0) is the count), beside the other joint cases in the order added.
+bool AddJointCase(const char* name, CaseFunction run);
+inline constexpr int kBenchJoints = 1000;
+
 // Registers every case with Google Benchmark for every scene. Call once, before running.
 void RegisterSeries();
 
@@ -37,3 +42,5 @@ void RegisterSeries();
 #define ORBITKIT_BENCH_CASE(group, function)    \
   [[maybe_unused]] const bool function##Added = \
       ::orbitkit::bench::AddCase(group, #function, function)
+#define ORBITKIT_BENCH_JOINT_CASE(function) \
+  [[maybe_unused]] const bool function##Added = ::orbitkit::bench::AddJointCase(#function, function)

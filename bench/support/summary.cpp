@@ -39,6 +39,8 @@ std::string SceneLabel(const std::string& scene) {
 // The cases held to the aim of a ratio of at most kAim.
 constexpr const char* kAimCases[] = {"BM_Vrell_Sphere", "BM_Vrell_Box"};
 constexpr double kAim = 1.3;
+// The joint steps against the same constraints on the raw engines.
+constexpr double kJointAim = 1.15;
 
 }  // namespace
 
@@ -57,6 +59,10 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     const std::string scene = name.substr(slash + 1);
     const auto found = run.counters.find("per_found");
     const auto ratio = run.counters.find("ratio");
+    if (scene.rfind("joints:", 0) == 0) {
+      NoteJointRun(run, kase);
+      continue;
+    }
     if (found == run.counters.end() && ratio == run.counters.end()) continue;
     if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(scene);
     if (found != run.counters.end()) perFound_[kase][scene] = found->second.value;
@@ -71,9 +77,40 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
 }
 
+void SummaryReporter::NoteJointRun(const Run& run, const std::string& kase) {
+  JointRun j;
+  j.name = kase;
+  j.seconds =
+      run.iterations > 0 ? run.real_accumulated_time / static_cast<double>(run.iterations) : 0.0;
+  if (const auto r = run.counters.find("ratio"); r != run.counters.end()) j.ratio = r->second.value;
+  if (const auto a = run.counters.find("allocs"); a != run.counters.end())
+    j.allocs = a->second.value;
+  joints_.push_back(std::move(j));
+}
+
 void SummaryReporter::PrintSummary(std::ostream& out) const {
   PrintPerFound(out);
   PrintRatios(out);
+  PrintJoints(out);
+}
+
+void SummaryReporter::PrintJoints(std::ostream& out) const {
+  if (joints_.empty()) return;
+  out << "\nJoint steps, 1,000 joints: time per step, the platform's time over the raw engine's "
+         "(timed in alternating batches), heap allocations per step:\n";
+  out << fmt::format("{:<36}  {:>12}  {:>6}  {:>6}\n", "case", "us/step", "ratio", "allocs");
+  bool missed = false;
+  for (const JointRun& j : joints_) {
+    std::string ratio = j.ratio >= 0.0 ? fmt::format("{:.3f}", j.ratio) : "-";
+    if (j.ratio > kJointAim) {
+      ratio += '*';
+      missed = true;
+    }
+    out << fmt::format("{:<36}  {:>12.1f}  {:>6}  {:>6}\n", j.name, j.seconds * 1e6, ratio,
+                       j.allocs >= 0.0 ? fmt::format("{:.3g}", j.allocs) : "-");
+  }
+  out << fmt::format("Aim: at most {:.2f}{}\n", kJointAim,
+                     missed ? "; * marks a ratio above it" : ", met");
 }
 
 void SummaryReporter::PrintPerFound(std::ostream& out) const {

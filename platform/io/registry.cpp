@@ -12,9 +12,11 @@
 #include "platform/machine/state_machine.hpp"
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/circle_collider2d.hpp"
+#include "platform/physics2d/joint_kinds2d.hpp"
 #include "platform/physics2d/physics_material2d.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/collider.hpp"
+#include "platform/physics3d/joint_kinds.hpp"
 #include "platform/physics3d/physics_material.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 #include "platform/render/camera.hpp"
@@ -97,11 +99,25 @@ void RegisterPlatformTypes() {
   RegisterType<BoxCollider>();
   RegisterType<CapsuleCollider>();
   RegisterType<PhysicsMaterial>();
+  RegisterType<FixedJoint>();
+  RegisterType<CharacterJoint>();
+  RegisterType<SpringJoint>();
+  RegisterType<HingeJoint>();
+  RegisterType<ConfigurableJoint>();
   // physics2d
   RegisterType<Rigidbody2D>();
   RegisterType<CircleCollider2D>();
   RegisterType<BoxCollider2D>();
   RegisterType<PhysicsMaterial2D>();
+  RegisterType<FixedJoint2D>();
+  RegisterType<SpringJoint2D>();
+  RegisterType<DistanceJoint2D>();
+  RegisterType<FrictionJoint2D>();
+  RegisterType<HingeJoint2D>();
+  RegisterType<RelativeJoint2D>();
+  RegisterType<SliderJoint2D>();
+  RegisterType<TargetJoint2D>();
+  RegisterType<WheelJoint2D>();
   // anim
   RegisterType<AnimatorController>();
   RegisterType<AnimatorControllerParameter>();

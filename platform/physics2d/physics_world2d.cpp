@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/physics2d/joints2d_internal.hpp"
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics2d/plane2d.hpp"
 #include "platform/physics2d/world2d_internal.hpp"
@@ -128,6 +129,7 @@ PhysicsWorld2D::Impl::Impl(PhysicsWorld2D& o)
   world.SetContactFilter(&listener);
   gravity = settings.gravity;
   materialGeneration = PhysicsMaterial2D::Generation();
+  joints = std::make_unique<detail2d::Joints2D>(*this);
 }
 
 PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {
@@ -137,6 +139,7 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_un
 PhysicsWorld2D::~PhysicsWorld2D() {
   scene_.SetTransformWatcher(kWatchBit, nullptr);
   // The scene destroys its objects before its systems; this only guards against leftovers.
+  impl_->joints->Clear();
   for (auto& n : impl_->bodies)
     n->rigidbody->node_ = nullptr;
   for (auto& n : impl_->colliders)
@@ -206,6 +209,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   // Colliders at and below the body's object may belong to it now.
   for (const Ref<Collider2D>& c : rb.GetGameObject().GetComponentsInChildren<Collider2D>())
     if (c->node_ != nullptr) m.MarkDirty(*c->node_);
+  m.joints->BodyEntered();  // joints waiting for this body come back at the next step
 }
 
 void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
@@ -215,7 +219,7 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
   CheckUnlocked(m.world);
   rb.velocity_ = detail2d::FromB2(node->body->GetLinearVelocity());
   rb.angularVelocity_ = node->body->GetAngularVelocity() * kRadToDeg;
-  // (Joints on the body will leave the simulation here, before Box2D deletes them with it.)
+  m.joints->BodyLeaving(rb);  // before Box2D deletes them with the body
   for (ColliderNode2D* c : node->colliders) {
     c->fixture = nullptr;  // goes with the body
     c->body = nullptr;
@@ -500,7 +504,9 @@ void PhysicsWorld2D::Simulate(float dt) {
   m.ApplyImpulses();
   m.ApplyMoves(dt);
   m.preSolve.clear();
+  m.joints->BeforeStep();
   m.world.Step(dt, m.settings.velocityIterations, m.settings.positionIterations);
+  m.joints->AfterStep(dt);
   m.EndMoves();
   m.WriteBack();
   m.CollectPairs();
@@ -588,7 +594,7 @@ void PhysicsWorld2D::Impl::WriteBack() {
 }
 
 void PhysicsWorld2D::DispatchJointBreaks() {
-  // 2D joints and their breaks come with the joint components.
+  impl_->joints->DispatchBreaks();
 }
 
 void PhysicsWorld2D::DispatchOverlaps() {

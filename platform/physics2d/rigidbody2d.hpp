@@ -78,6 +78,8 @@ class Rigidbody2D : public Component {
 
   // True while the body takes part in the simulation (enabled and its object active).
   bool IsSimulated() const { return node_ != nullptr; }
+  // The world's record of this body while it is in the world (engine use).
+  detail2d::BodyNode2D* Node() const { return node_; }
   bool IsAwake() const;
   void WakeUp();
 

@@ -23,6 +23,7 @@ class Physics2DSettings;
 namespace detail2d {
 
 struct BodyNode2D;
+class Joints2D;
 
 inline b2Vec2 ToB2(Vec2f v) {
   return {v.x, v.y};
@@ -140,6 +141,8 @@ struct PhysicsWorld2D::Impl {
   std::uint64_t materialGeneration = 0;
   Vec2f gravity{0.0f};  // the world's, last taken from the settings
   IgnoredPairs ignored;
+  std::unique_ptr<detail2d::Joints2D> joints;  // the joint components' b2Joints (joints2d.cpp)
+  detail2d::Joints2D& Joints() { return *joints; }
 
   // Relative velocities measured before the solver, for this step's contacts, in call order.
   struct PreSolveRecord {

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include "platform/physics3d/joints3d_internal.hpp"
 #include "platform/physics3d/world_internal.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/limits.hpp"
@@ -184,9 +185,11 @@ World::World(PhysicsWorld3D& owner_, Scene& scene_)
   gCompoundChildShapePairCallback = &ChildShapePair;
   gCompoundCompoundChildShapePairCallback = &ChildShapePair;
   matrixRevision = settings.MatrixRevision();
+  joints = std::make_unique<Joints3D>(*this);
 }
 
 World::~World() {
+  joints->Clear();  // constraints go before the bodies they hold
   // Components have left already (the scene destroys objects before systems); drop leftovers.
   for (auto& n : colliders) {
     if (n->object) world->removeCollisionObject(n->object.get());
@@ -323,6 +326,7 @@ void World::AddBody(Rigidbody& rb) {
     b.body->setLinearVelocity(ToBt(rb.velocity_));
     b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   }
+  joints->BodyEntered();  // joints waiting for this body come back at the next step
 }
 
 void World::RemoveBody(Rigidbody& rb) {
@@ -331,6 +335,7 @@ void World::RemoveBody(Rigidbody& rb) {
   BodyNode& b = *bp;
   rb.velocity_ = ToGlm(b.body->getLinearVelocity());
   rb.angularVelocity_ = ToGlm(b.body->getAngularVelocity());
+  joints->BodyLeaving(rb);  // Bullet must never keep a constraint on a removed body
   WakeTouching(*b.body);
   world->removeRigidBody(b.body.get());
   rb.node_ = nullptr;
@@ -414,6 +419,7 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
     CleanPairs(body);
   }
   PlaceBody(b);
+  joints->BodyReshaped(b);  // their frames sit in the centre-of-mass frame
 }
 
 void World::PlaceBody(BodyNode& b) {
@@ -444,6 +450,8 @@ void World::Place(ColliderNode& n, const btTransform& frame) {
 }
 
 void World::PlaceTriggers(BodyNode& b) {
+  // Triggers come last in the list: most bodies have none, and skip the pose.
+  if (b.colliders.empty() || !b.colliders.back()->trigger) return;
   const btTransform pose = b.ObjectPose();
   for (ColliderNode* n : b.colliders) {
     if (!n->trigger || !n->object) continue;
@@ -809,7 +817,9 @@ void World::Simulate(float dt) {
   gravity = settings.Gravity();
   for (const auto& b : bodies)
     ApplyPending(*b, dt, gravityChanged);
+  joints->BeforeStep(dt);
   world->stepSimulation(dt, 0, dt);
+  joints->AfterStep();
   WriteBack();
   CollectPairs();
 }
@@ -829,6 +839,10 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 
 void PhysicsWorld3D::Simulate(float dt) {
   impl_->Simulate(dt);
+}
+
+void PhysicsWorld3D::DispatchJointBreaks() {
+  impl_->joints->DispatchBreaks();
 }
 
 void PhysicsWorld3D::DispatchOverlaps() {

@@ -26,6 +26,7 @@ namespace orbitkit::detail3d {
 
 class World;
 struct BodyNode;
+class Joints3D;
 
 // Bullet user index of a collision object: what its user pointer is.
 enum ObjectTag : int { kBodyObject = 1, kColliderObject = 2 };
@@ -163,6 +164,8 @@ class World {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> world;
   std::unique_ptr<btOverlapFilterCallback> filter;
+  std::unique_ptr<Joints3D> joints;  // the joint components' constraints (joints3d.cpp)
+  Joints3D& Joints() { return *joints; }
 
   // Records.
   std::vector<std::unique_ptr<BodyNode>> bodies;

@@ -107,7 +107,9 @@ class Behaviour : public Component {
   virtual void OnOverlapBegin2D(Collider2D& /*other*/) {}
   virtual void OnOverlapStay2D(Collider2D& /*other*/) {}
   virtual void OnOverlapEnd2D(Collider2D& /*other*/) {}
-  // A joint on this object broke (3D: the break force; 2D: the joint).
+  // A joint on this object broke in the last step (3D: the force that broke it, N; 2D: the
+  // joint, already out of the simulation). Runs only while enabled, before the step's overlap
+  // and contact moments; the joint is destroyed right after.
   virtual void OnJointBreak(float /*breakForce*/) {}
   virtual void OnJointBreak2D(Joint2D& /*joint*/) {}
 

@@ -11,8 +11,13 @@
 namespace orbitkit {
 
 void Transform::RebuildCache() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  // translate · rotate · scale, written out: every moved body rebuilds its cache each step.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  glm::mat4 local;
+  local[0] = glm::vec4(r[0] * localScale_.x, 0.0f);
+  local[1] = glm::vec4(r[1] * localScale_.y, 0.0f);
+  local[2] = glm::vec4(r[2] * localScale_.z, 0.0f);
+  local[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_ != nullptr) {
     localToWorld_ = parent_->LocalToWorldMatrix() * local;
     worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
