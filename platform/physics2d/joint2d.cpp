@@ -37,8 +37,8 @@ void Joint2D::Describe(TypeBuilder<Joint2D>& t) {
   t.Requires<Rigidbody2D>();
   t.Field("connectedBody", &Joint2D::connectedBody_);
   t.Field("enableCollision", &Joint2D::enableCollision_);
-  t.Field("breakForce", &Joint2D::breakForce_);
-  t.Field("breakTorque", &Joint2D::breakTorque_);
+  t.Field("breakForce", &Joint2D::breakForce_).Numbers(NumberRule::AllowInfinity);
+  t.Field("breakTorque", &Joint2D::breakTorque_).Numbers(NumberRule::AllowInfinity);
 }
 
 void Joint2D::OnEnable() {

@@ -43,8 +43,8 @@ void Joint::Describe(TypeBuilder<Joint>& t) {
   t.Field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor_);
   t.Field("axis", &Joint::axis_);
   t.Field("secondaryAxis", &Joint::secondaryAxis_);
-  t.Field("breakForce", &Joint::breakForce_);
-  t.Field("breakTorque", &Joint::breakTorque_);
+  t.Field("breakForce", &Joint::breakForce_).Numbers(NumberRule::AllowInfinity);
+  t.Field("breakTorque", &Joint::breakTorque_).Numbers(NumberRule::AllowInfinity);
   t.Field("enableCollision", &Joint::enableCollision_);
   t.Field("enablePreprocessing", &Joint::enablePreprocessing_);
   t.Field("massScale", &Joint::massScale_);
