@@ -73,4 +73,14 @@ void MeasureFieldStep(benchmark::State& state, Step&& step, Baseline&& baseline,
   state.counters["ratio"] = TimeRatio(baseline, [&] { benchmark::DoNotOptimize(step()); });
 }
 
+// For a step that does more than the bare one (notifications, companions): the counter
+// "over_field", its time over that of `bare` (the same field's step with events and the message
+// off, on a second field object of the same scene), timed in alternating batches.
+template <class Step, class Bare>
+void CompareWithBareStep(benchmark::State& state, Step&& step, Bare&& bare) {
+  bare();
+  state.counters["over_field"] = TimeRatio([&] { benchmark::DoNotOptimize(bare()); },
+                                           [&] { benchmark::DoNotOptimize(step()); });
+}
+
 }  // namespace orbitkit::bench

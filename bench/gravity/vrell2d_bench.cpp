@@ -47,6 +47,16 @@ FieldObject<Vrell2D> MakeField(PlatformScene2D& s, Shape shape, bool nonAlloc) {
                               });
 }
 
+// The circle field with events and the message off: the bare step the notifying case is held
+// against.
+FieldObject<Vrell2D> MakeBareField(PlatformScene2D& s) {
+  return FieldObject<Vrell2D>(s.GetScene(), s.layout.positions.size(), true,
+                              [&](Vrell2D& field, GameObject&) {
+                                field.Size(s.layout.queryRadius);
+                                field._eventProperties().EnableEvents(false);
+                              });
+}
+
 void BM_Vrell2D_Circle(benchmark::State& state) {
   PlatformScene2D& s = SceneFor(state);
   auto field = MakeField(s, Shape::Sphere, true);
@@ -102,6 +112,9 @@ void BM_Vrell2D_CircleNotifying(benchmark::State& state) {
   MeasureFieldStep(
       state, [&] { return Step(field.Get()); }, [&] { CircleAndPush2D(r, buffer); },
       s.layout.inside);
+  auto bare = MakeBareField(s);
+  CompareWithBareStep(
+      state, [&] { return Step(field.Get()); }, [&] { return Step(bare.Get()); });
   Vrell2D::OnApplyVrellEvent.Unsubscribe(&key);
   benchmark::DoNotOptimize(heard);
 }

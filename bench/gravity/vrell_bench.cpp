@@ -41,6 +41,16 @@ int Step(Vrell& field) {
                                                        : field.RaycastHitListCount();
 }
 
+// The sphere field with events and the message off: the bare step the notifying and companion
+// cases are held against.
+FieldObject<Vrell> MakeBareField(PlatformScene3D& s) {
+  return FieldObject<Vrell>(s.GetScene(), s.layout.positions.size(), true,
+                            [&](Vrell& field, GameObject&) {
+                              field.Size(s.layout.queryRadius);
+                              field._eventProperties().EnableEvents(false);
+                            });
+}
+
 // A field of `shape` reaching as far as the scene's query sphere.
 FieldObject<Vrell> MakeField(PlatformScene3D& s, Shape shape, bool nonAlloc) {
   return FieldObject<Vrell>(s.GetScene(), s.layout.positions.size(), nonAlloc,
@@ -116,6 +126,9 @@ void BM_Vrell_SphereNotifying(benchmark::State& state) {
   const float r = s.layout.queryRadius;
   MeasureFieldStep(
       state, [&] { return Step(field.Get()); }, [&] { SphereAndPush(r, buffer); }, s.layout.inside);
+  auto bare = MakeBareField(s);
+  CompareWithBareStep(
+      state, [&] { return Step(field.Get()); }, [&] { return Step(bare.Get()); });
   Vrell::OnApplyVrellEvent.Unsubscribe(&key);
   benchmark::DoNotOptimize(heard);
 }
@@ -133,6 +146,9 @@ void BM_Vrell_SphereCompanions(benchmark::State& state) {
   const float r = s.layout.queryRadius;
   MeasureFieldStep(
       state, [&] { return Step(field.Get()); }, [&] { SphereAndPush(r, buffer); }, s.layout.inside);
+  auto bare = MakeBareField(s);
+  CompareWithBareStep(
+      state, [&] { return Step(field.Get()); }, [&] { return Step(bare.Get()); });
 }
 ORBITKIT_BENCH_CASE(kPlatform3D, BM_Vrell_SphereCompanions);
 

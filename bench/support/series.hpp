@@ -34,6 +34,13 @@ bool AddCase(Group group, const char* name, CaseFunction run);
 bool AddJointCase(const char* name, CaseFunction run);
 inline constexpr int kBenchJoints = 1000;
 
+// Adds a scene case: it runs once, after the joint cases, with the one argument `arg` named
+// `argName` (its name ends in "/<argName>:<arg>"; state.range(0) is `arg`), beside the other
+// scene cases in the order added (3D before 2D, as the joint cases). With `iterations` above 0
+// it runs exactly that many iterations.
+bool AddSceneCase(const char* name, CaseFunction run, const char* argName, long arg,
+                  long iterations = 0);
+
 // Registers every case with Google Benchmark for every scene. Call once, before running.
 void RegisterSeries();
 
@@ -44,3 +51,6 @@ void RegisterSeries();
       ::orbitkit::bench::AddCase(group, #function, function)
 #define ORBITKIT_BENCH_JOINT_CASE(function) \
   [[maybe_unused]] const bool function##Added = ::orbitkit::bench::AddJointCase(#function, function)
+#define ORBITKIT_BENCH_SCENE_CASE(function, ...) \
+  [[maybe_unused]] const bool function##Added =  \
+      ::orbitkit::bench::AddSceneCase(#function, function, __VA_ARGS__)

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/engines/raw_steps.hpp"
 #include "bench/support/baselines.hpp"
 #include "bench/support/measure.hpp"
 #include "bench/support/scenes.hpp"
@@ -64,10 +65,14 @@ void BM_Platform2D_Box(benchmark::State& state) {
 }
 ORBITKIT_BENCH_CASE(kPlatform2D, BM_Platform2D_Box);
 
+// The step, and its time over that of the same drifting balls on Box2D called directly
+// ("ratio", timed in alternating batches).
 void BM_Platform2D_Step(benchmark::State& state) {
   PlatformScene2D& s = SceneFor(state, true);
   MeasureStep(
       state, [&] { s.engine.RunFrames(1, 0.02); }, s.bodies.size());
+  RawDrift2D raw(s.layout);
+  state.counters["ratio"] = TimeRatio([&] { raw.Step(); }, [&] { s.engine.RunFrames(1, 0.02); });
 }
 ORBITKIT_BENCH_CASE(kPlatform2DStep, BM_Platform2D_Step);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/engines/raw_steps.hpp"
 #include "bench/support/baselines.hpp"
 #include "bench/support/measure.hpp"
 #include "bench/support/scenes.hpp"
@@ -79,10 +80,14 @@ void BM_Platform3D_Capsule(benchmark::State& state) {
 }
 ORBITKIT_BENCH_CASE(kPlatform3D, BM_Platform3D_Capsule);
 
+// The step, and its time over that of the same drifting balls on Bullet called directly
+// ("ratio", timed in alternating batches).
 void BM_Platform3D_Step(benchmark::State& state) {
   PlatformScene3D& s = SceneFor(state, true);
   MeasureStep(
       state, [&] { s.engine.RunFrames(1, 0.02); }, s.bodies.size());
+  RawDrift3D raw(s.layout);
+  state.counters["ratio"] = TimeRatio([&] { raw.Step(); }, [&] { s.engine.RunFrames(1, 0.02); });
 }
 ORBITKIT_BENCH_CASE(kPlatform3DStep, BM_Platform3D_Step);
 

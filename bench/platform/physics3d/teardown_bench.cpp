@@ -1,0 +1,49 @@
+// Tearing down a scene of 100,000 bodies (a sphere collider and a body each, drifting together,
+// none touching) once the game is done with it: the destruction of the engine that holds it, every
+// disable and destroy moment included. Building the scene is not timed.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/support/fixture.hpp"
+#include "bench/support/layout.hpp"
+#include "bench/support/series.hpp"
+#include "platform/physics3d/collider.hpp"
+#include "platform/physics3d/rigidbody.hpp"
+#include "platform/scene/engine.hpp"
+
+namespace orbitkit::bench {
+namespace {
+
+std::unique_ptr<Engine> MakeScene(int bodies) {
+  auto engine = std::make_unique<Engine>();
+  Scene& scene = engine->ActiveScene();
+  for (const Vec3f& p : MakeLayout3D(bodies, 0).positions) {
+    GameObject& o = scene.CreateGameObject("ball");
+    o.GetTransform().Position(p);
+    o.AddComponent<SphereCollider>().Radius(kBodyRadius);
+    Rigidbody& body = o.AddComponent<Rigidbody>();
+    body.UseGravity(false);
+    body.Velocity(Vec3f(1.0f, 0.0f, 0.0f));
+  }
+  engine->RunFrames(1, 0.02);
+  return engine;
+}
+
+void BM_Platform3D_Teardown(benchmark::State& state) {
+  ReleaseShared();  // one engine at a time
+  const auto bodies = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Engine> engine = MakeScene(bodies);
+    state.ResumeTiming();
+    engine.reset();
+  }
+  state.counters["per_body"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * bodies,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+ORBITKIT_BENCH_SCENE_CASE(BM_Platform3D_Teardown, "bodies", 100000, 1);
+
+}  // namespace
+}  // namespace orbitkit::bench
