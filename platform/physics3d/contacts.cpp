@@ -15,9 +15,10 @@ Ref<Rigidbody> BodyRef(const ColliderNode& n) {
   return n.body ? Ref<Rigidbody>(n.body->rigidbody) : Ref<Rigidbody>();
 }
 
-// The report a collider's side receives about the other side of `pair`.
-ContactReport3D ReportFor(const PairState& pair, bool sideA) {
-  ContactReport3D report;
+// Writes into `report` what a collider's side receives about the other side of `pair`, whose
+// points are in `points`.
+void FillReport(ContactReport3D& report, const PairState& pair,
+                const std::vector<Contact3D>& points, bool sideA) {
   const Ref<Collider>& other = sideA ? pair.b : pair.a;
   const Ref<Rigidbody>& otherBody = sideA ? pair.bodyB : pair.bodyA;
   report.collider = other;
@@ -26,19 +27,21 @@ ContactReport3D ReportFor(const PairState& pair, bool sideA) {
     report.gameObject = &rb->GetGameObject();
   else if (Collider* c = other.Get())
     report.gameObject = &c->GetGameObject();
+  else
+    report.gameObject = nullptr;
   report.relativeVelocity =
       sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
-  report.contacts = pair.contacts;
+  const auto from = points.begin() + pair.first;
+  report.contacts.assign(from, from + pair.count);
   if (!sideA)
     for (Contact3D& c : report.contacts) {
       c.normal = -c.normal;
       std::swap(c.thisCollider, c.otherCollider);
     }
-  return report;
 }
 
 // Calls `f` on every behaviour of the collider's object and of its body's object (active
-// objects only; enabled or not).
+// objects only; enabled or not). An object without behaviours costs no allocation.
 template <class F>
 void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& f) {
   Collider* c = self.Get();
@@ -66,41 +69,51 @@ void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& 
 void World::CollectPairs() {
   current.Swap(previous);
   current.Clear();
-  currentIndex.clear();
+  currentIndex.Clear();
+  stepPoints.clear();
+  std::vector<PairState>& states = current.States();
   const int manifolds = dispatcher->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(m);
+    // The points of a manifold nearly always name one pair: look it up once for them.
+    int lastIds[2] = {-1, -1};
+    std::size_t last = 0;
+    bool flip = false;
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold.getContactPoint(p);
       if (point.getDistance() >= PhysicsWorld3D::kContactOffset) continue;
-      const auto id0 = static_cast<std::size_t>(point.m_index0);
-      const auto id1 = static_cast<std::size_t>(point.m_index1);
-      if (id0 >= nodesById.size() || id1 >= nodesById.size()) continue;
-      ColliderNode* n0 = nodesById[id0];
-      ColliderNode* n1 = nodesById[id1];
-      if (n0 == nullptr || n1 == nullptr || n0 == n1) continue;
-      const bool trigger = n0->trigger || n1->trigger;
-      const PairKey key = PairKey::Of(*n0->collider, *n1->collider, trigger);
-      // The pair's first collider is the one with the lower identity.
-      const bool flip = IdentityOf(*n0->collider) != key.a;
-      const ColliderNode& na = flip ? *n1 : *n0;
-      const ColliderNode& nb = flip ? *n0 : *n1;
-      std::vector<PairState>& states = current.States();
-      auto [it, added] = currentIndex.try_emplace(key, states.size());
-      if (added) {
-        PairState s;
-        s.key = key;
-        s.a = na.collider;
-        s.b = nb.collider;
-        s.bodyA = BodyRef(na);
-        s.bodyB = BodyRef(nb);
-        s.velocityA = VelocityOf(na);
-        s.velocityB = VelocityOf(nb);
-        s.trigger = trigger;
-        states.push_back(std::move(s));
+      if (point.m_index0 != lastIds[0] || point.m_index1 != lastIds[1]) {
+        const auto id0 = static_cast<std::size_t>(point.m_index0);
+        const auto id1 = static_cast<std::size_t>(point.m_index1);
+        if (id0 >= nodesById.size() || id1 >= nodesById.size()) continue;
+        ColliderNode* n0 = nodesById[id0];
+        ColliderNode* n1 = nodesById[id1];
+        if (n0 == nullptr || n1 == nullptr || n0 == n1) continue;
+        const bool trigger = n0->trigger || n1->trigger;
+        const PairKey key = PairKey::Of(*n0->collider, *n1->collider, trigger);
+        // The pair's first collider is the one with the lower identity.
+        flip = IdentityOf(*n0->collider) != key.a;
+        const auto [at, added] = currentIndex.TryEmplace(key, states.size());
+        if (added) {
+          const ColliderNode& na = flip ? *n1 : *n0;
+          const ColliderNode& nb = flip ? *n0 : *n1;
+          PairState s;
+          s.key = key;
+          s.a = na.collider;
+          s.b = nb.collider;
+          s.bodyA = BodyRef(na);
+          s.bodyB = BodyRef(nb);
+          s.velocityA = VelocityOf(na);
+          s.velocityB = VelocityOf(nb);
+          s.trigger = trigger;
+          states.push_back(s);
+        }
+        last = at;
+        lastIds[0] = point.m_index0;
+        lastIds[1] = point.m_index1;
       }
-      if (trigger) continue;
-      PairState& s = states[it->second];
+      const PairState& s = states[last];
+      if (s.trigger) continue;
       // Bullet's normal points from the manifold's second object toward its first.
       const Vec3f normal = ToGlm(point.m_normalWorldOnB);
       Contact3D c;
@@ -109,24 +122,58 @@ void World::CollectPairs() {
       c.thisCollider = s.a;
       c.otherCollider = s.b;
       c.separation = point.getDistance();
-      s.contacts.push_back(std::move(c));
+      stepPoints.push_back({static_cast<std::uint32_t>(last), c});
     }
   }
+  GroupPoints();
   current.Seal();
-  overlapEvents.clear();
-  contactEvents.clear();
+  overlapEvents.Clear();
+  contactEvents.Clear();
   ComparePairs<PairState>(current, previous, [&](PairPhase phase, const PairState& s) {
-    auto& events = s.trigger ? overlapEvents : contactEvents;
-    events.push_back(PairEvent{phase, s});
-    if (phase == PairPhase::End) events.back().pair.contacts.clear();
+    EventList& list = s.trigger ? overlapEvents : contactEvents;
+    PairEvent e{phase, s};
+    e.pair.first = static_cast<std::uint32_t>(list.points.size());
+    if (phase == PairPhase::End) {
+      e.pair.count = 0;
+    } else {
+      const auto from = pairPoints.begin() + s.first;
+      list.points.insert(list.points.end(), from, from + s.count);
+    }
+    list.events.push_back(e);
   });
 }
 
-void World::Dispatch(std::vector<PairEvent>& pending) {
-  // Taken out first: a moment may add or remove anything, queries and steps included.
-  std::vector<PairEvent> events = std::move(pending);
-  pending.clear();
-  for (const PairEvent& e : events) {
+void World::GroupPoints() {
+  // Each pair's points together, in the order they were found (a pair's points may come from
+  // more than one manifold).
+  std::vector<PairState>& states = current.States();
+  for (const PointOf& p : stepPoints)
+    ++states[p.pair].count;
+  std::uint32_t next = 0;
+  for (PairState& s : states) {
+    s.first = next;
+    next += s.count;
+    s.count = 0;
+  }
+  pairPoints.resize(next);
+  for (const PointOf& p : stepPoints) {
+    PairState& s = states[p.pair];
+    pairPoints[s.first + s.count++] = p.point;
+  }
+}
+
+void World::Dispatch(EventList& pending) {
+  // Taken out first: a moment may add or remove anything, queries and steps included. The list
+  // goes back to the spares afterwards, so its storage is used again (and a dispatch inside a
+  // moment takes another one).
+  EventList taken;
+  if (!spareEvents.empty()) {
+    taken = std::move(spareEvents.back());
+    spareEvents.pop_back();
+  }
+  std::swap(taken, pending);
+  ContactReport3D report;  // its storage is used again for every report of this dispatch
+  for (const PairEvent& e : taken.events) {
     const PairState& s = e.pair;
     for (const bool sideA : {true, false}) {
       const Ref<Collider>& self = sideA ? s.a : s.b;
@@ -150,8 +197,10 @@ void World::Dispatch(std::vector<PairEvent>& pending) {
           }
         });
       } else {
-        const ContactReport3D report = ReportFor(s, sideA);
+        bool filled = false;  // built for the first receiver, if any
         ForEachReceiver(self, body, [&](Behaviour& b) {
+          if (!filled) FillReport(report, s, taken.points, sideA);
+          filled = true;
           switch (e.phase) {
             case PairPhase::Begin:
               b.OnContactBegin(report);
@@ -167,6 +216,8 @@ void World::Dispatch(std::vector<PairEvent>& pending) {
       }
     }
   }
+  taken.Clear();
+  spareEvents.push_back(std::move(taken));
 }
 
 }  // namespace orbitkit::detail3d

@@ -1,7 +1,9 @@
 #include "platform/physics3d/physics_world.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -78,9 +80,31 @@ BodyNode* BodyOfObject(const btCollisionObject* o) {
 
 // Bullet has no per-body limit on spin: clamp it after the solver and before the poses move, so a
 // body never turns faster than its maximum within a step.
+//
+// It also removes a body in constant time: Bullet searches its list of moving bodies from the
+// start for the body to remove, which makes tearing a world down quadratic. Each body's place in
+// that list is kept in its second user index; removal swaps the last body in, as Bullet's does,
+// so the list's order stays Bullet's own.
 class LimitingWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void addRigidBody(btRigidBody* body, int group, int mask) override {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    const int last = m_nonStaticRigidBodies.size() - 1;
+    body->setUserIndex2(last >= 0 && m_nonStaticRigidBodies[last] == body ? last : -1);
+  }
+  void removeRigidBody(btRigidBody* body) override {
+    const int i = body->getUserIndex2();
+    if (i >= 0 && i < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[i] == body) {
+      m_nonStaticRigidBodies.removeAtIndex(i);
+      if (i < m_nonStaticRigidBodies.size()) m_nonStaticRigidBodies[i]->setUserIndex2(i);
+    } else {
+      m_nonStaticRigidBodies.remove(body);
+    }
+    body->setUserIndex2(-1);
+    btCollisionWorld::removeCollisionObject(body);
+  }
 
  protected:
   void integrateTransforms(btScalar dt) override {
@@ -90,12 +114,21 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
       const BodyNode& node = *static_cast<const BodyNode*>(body.getUserPointer());
       if (node.Kinematic()) continue;
       const btVector3 w = body.getAngularVelocity();
-      const float max = node.rigidbody->MaxAngularVelocity();
+      const float max = node.maxAngularVelocity;
       if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
     }
     btDiscreteDynamicsWorld::integrateTransforms(dt);
   }
 };
+
+// The one collider an object stands for: a static collider or body trigger, or the only solid
+// collider of a body that has no compound; none for a compound body (its children are filtered
+// one by one, ChildShapePair).
+const ColliderNode* SingleCollider(const btCollisionObject* o) {
+  if (o->getUserIndex() == kColliderObject) return static_cast<ColliderNode*>(o->getUserPointer());
+  if (o->getUserIndex() == kBodyObject) return NodeOf(o->getCollisionShape());
+  return nullptr;
+}
 
 class PairFilter final : public btOverlapFilterCallback {
  public:
@@ -108,9 +141,9 @@ class PairFilter final : public btOverlapFilterCallback {
     const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
     BodyNode* b0 = BodyOfObject(o0);
     if (b0 != nullptr && b0 == BodyOfObject(o1)) return false;
-    if (o0->getUserIndex() == kColliderObject && o1->getUserIndex() == kColliderObject)
-      return world_.Pairable(*static_cast<const ColliderNode*>(o0->getUserPointer()),
-                             *static_cast<const ColliderNode*>(o1->getUserPointer()));
+    const ColliderNode* n0 = SingleCollider(o0);
+    const ColliderNode* n1 = SingleCollider(o1);
+    if (n0 != nullptr && n1 != nullptr) return world_.Pairable(*n0, *n1);
     return true;
   }
 
@@ -302,6 +335,7 @@ void World::AddBody(Rigidbody& rb) {
   b.rigidbody = &rb;
   b.world = this;
   b.transform = &rb.GetTransform();
+  b.Mirror(rb);
   b.compound = std::make_unique<btCompoundShape>(true, 0);
   btRigidBody::btRigidBodyConstructionInfo info(rb.Mass(), nullptr, b.compound.get(),
                                                 btVector3(1, 1, 1));
@@ -310,6 +344,7 @@ void World::AddBody(Rigidbody& rb) {
   b.body->setUserIndex(kBodyObject);
   b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   b.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+  b.index = bodies.size();
   bodies.push_back(std::move(owned));
   rb.node_ = &b;
   Watch(*b.transform, &b, nullptr);
@@ -341,6 +376,7 @@ void World::RemoveBody(Rigidbody& rb) {
   rb.node_ = nullptr;
   while (b.compound->getNumChildShapes() > 0)
     b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+  b.body->setCollisionShape(b.compound.get());  // its colliders' shapes are rebuilt below
   // Its colliders become static or join a body further up.
   const std::vector<ColliderNode*> moved = std::move(b.colliders);
   b.colliders.clear();
@@ -354,7 +390,13 @@ void World::RemoveBody(Rigidbody& rb) {
   }
   Unwatch(*b.transform, &b, nullptr);
   if (b.listed) std::erase(dirtyBodies, &b);
-  std::erase_if(bodies, [&](const auto& p) { return p.get() == &b; });
+  const std::size_t at = b.index;
+  std::unique_ptr<BodyNode> doomed = std::move(bodies[at]);
+  if (at + 1 != bodies.size()) {
+    bodies[at] = std::move(bodies.back());
+    bodies[at]->index = at;
+  }
+  bodies.pop_back();
 }
 
 void World::BodySettingsChanged(BodyNode& b) {
@@ -384,42 +426,80 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
     compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   std::stable_partition(b.colliders.begin(), b.colliders.end(),
                         [](const ColliderNode* n) { return !n->trigger; });
-  std::vector<btScalar> masses;
-  float totalVolume = 0.0f;
+  std::size_t solids = 0;
   for (ColliderNode* n : b.colliders) {
     if (n->trigger) break;
     n->offset = OffsetInBody(*n, b);
-    compound.addChildShape(n->offset, n->shape.get());
-    masses.push_back(Volume(n->local));
-    totalVolume += masses.back();
+    ++solids;
   }
   const float mass = SimulableMass(*b.rigidbody);
   btVector3 inertia(mass, mass, mass);  // no solid collider: a unit tensor scaled by the mass
   b.principal.setIdentity();
-  if (!masses.empty()) {
-    for (btScalar& m : masses)
-      m = totalVolume > 0.0f ? mass * m / totalVolume : mass / static_cast<float>(masses.size());
-    compound.calculatePrincipalAxisTransform(masses.data(), b.principal, inertia);
-    const btTransform inv = b.principal.inverse();
-    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-      ColliderNode& n = *b.colliders[static_cast<std::size_t>(i)];
-      n.childLocal = inv * n.offset;
-      compound.updateChildTransform(i, n.childLocal, false);
-    }
-    compound.recalculateLocalAabb();
+  btCollisionShape* shape = &compound;
+  if (solids == 1 && SamePose(b.colliders.front()->offset, btTransform::getIdentity())) {
+    // The only solid collider, at the body's centre: the body takes its shape as it is, the
+    // centre of mass and the principal axes of inertia those of the shape.
+    ColliderNode& n = *b.colliders.front();
+    n.childLocal.setIdentity();
+    n.shape->calculateLocalInertia(mass, inertia);
+    shape = n.shape.get();
+  } else if (solids > 0) {
+    BuildCompound(b, solids, mass, inertia);
   }
   btRigidBody& body = *b.body;
+  const bool reshaped = body.getCollisionShape() != shape;
+  if (reshaped) body.setCollisionShape(shape);
   if (b.Kinematic())
     body.setMassProps(0, btVector3(0, 0, 0));
   else
     body.setMassProps(mass, inertia);
   body.updateInertiaTensor();
-  if (cleanPairs) {
+  b.gravityDirty = true;  // given by the mass since; the step gives it by the acceleration
+  // Cached pairs hold collision algorithms made for the shape the body had.
+  if (cleanPairs || (reshaped && body.getBroadphaseHandle() != nullptr)) {
     WakeTouching(body);
     CleanPairs(body);
   }
   PlaceBody(b);
   joints->BodyReshaped(b);  // their frames sit in the centre-of-mass frame
+}
+
+void World::BuildCompound(BodyNode& b, std::size_t solids, float mass, btVector3& inertia) {
+  btCompoundShape& compound = *b.compound;
+  std::array<btScalar, 8> inlineMasses;
+  std::vector<btScalar> heapMasses;
+  std::span<btScalar> masses(inlineMasses.data(), std::min(solids, inlineMasses.size()));
+  if (solids > inlineMasses.size()) {
+    heapMasses.resize(solids);
+    masses = heapMasses;
+  }
+  float totalVolume = 0.0f;
+  for (std::size_t i = 0; i < solids; ++i) {
+    ColliderNode& n = *b.colliders[i];
+    compound.addChildShape(n.offset, n.shape.get());
+    masses[i] = Volume(n.local);
+    totalVolume += masses[i];
+  }
+  for (btScalar& m : masses)
+    m = totalVolume > 0.0f ? mass * m / totalVolume : mass / static_cast<float>(masses.size());
+  compound.calculatePrincipalAxisTransform(masses.data(), b.principal, inertia);
+  const btTransform inv = b.principal.inverse();
+  for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+    ColliderNode& n = *b.colliders[static_cast<std::size_t>(i)];
+    n.childLocal = inv * n.offset;
+    compound.updateChildTransform(i, n.childLocal, false);
+  }
+  compound.recalculateLocalAabb();
+}
+
+void World::Closing() {
+  closing = true;
+  // Every cached pair goes now, with its contact points: each body and collider that leaves
+  // next would otherwise search them all (Bullet keeps no list of a proxy's pairs).
+  struct All final : btOverlapCallback {
+    bool processOverlap(btBroadphasePair&) override { return true; }
+  } all;
+  broadphase->getOverlappingPairCache()->processAllOverlappingPairs(&all, dispatcher.get());
 }
 
 void World::PlaceBody(BodyNode& b) {
@@ -441,11 +521,20 @@ void World::PlaceSolids(BodyNode& b) {
 }
 
 void World::Place(ColliderNode& n, const btTransform& frame) {
+  if (n.local.kind == geometry::ShapeKind::Sphere) {
+    n.placed = n.local;
+    n.placed.center = ToGlm(frame.getOrigin());
+    return;
+  }
+  Place(n, frame, frame.getRotation());
+}
+
+void World::Place(ColliderNode& n, const btTransform& frame, const btQuaternion& rotation) {
   geometry::Shape& s = n.placed;
   s = n.local;
   s.center = ToGlm(frame.getOrigin());
   if (s.kind == geometry::ShapeKind::Sphere) return;
-  s.rotation = ToGlm(frame.getRotation());
+  s.rotation = ToGlm(rotation);
   if (s.kind == geometry::ShapeKind::Capsule) s.axis = ToGlm(frame.getBasis() * ToBt(n.localAxis));
 }
 
@@ -538,6 +627,7 @@ void World::AddCollider(Collider& c) {
     freeIds.pop_back();
     nodesById[static_cast<std::size_t>(n.id)] = &n;
   }
+  n.index = colliders.size();
   colliders.push_back(std::move(owned));
   c.node_ = &n;
   c.pendingColliders_ = &dirtyColliders;
@@ -555,7 +645,13 @@ void World::RemoveCollider(Collider& c) {
   nodesById[static_cast<std::size_t>(n.id)] = nullptr;
   freeIds.push_back(n.id);
   c.node_ = nullptr;
-  std::erase_if(colliders, [&](const auto& p) { return p.get() == &n; });
+  const std::size_t at = n.index;
+  std::unique_ptr<ColliderNode> doomed = std::move(colliders[at]);
+  if (at + 1 != colliders.size()) {
+    colliders[at] = std::move(colliders.back());
+    colliders[at]->index = at;
+  }
+  colliders.pop_back();
 }
 
 void World::ColliderChanged(Collider& c) {
@@ -743,25 +839,29 @@ void BodyNode::AddTorqueChecked(const Vec3f& v, ForceApplyMode mode) {
   forcesPending = true;
 }
 
+void World::ApplyMove(BodyNode& b) {
+  btRigidBody& body = *b.body;
+  const btTransform current = b.ObjectPose();
+  const btTransform target(b.moveRotation ? ToBt(*b.moveRotation) : current.getRotation(),
+                           b.movePosition ? ToBt(*b.movePosition) : current.getOrigin());
+  body.setWorldTransform(target * b.principal);
+  // A kinematic body travels (Bullet derives its velocity); a dynamic one is placed.
+  if (!b.Kinematic()) {
+    body.setInterpolationWorldTransform(target * b.principal);
+    body.activate(true);
+  }
+  world->updateSingleAabb(&body);
+  b.kinematicMoved = true;
+  b.movePosition.reset();
+  b.moveRotation.reset();
+  b.movePending = false;
+}
+
 void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
   btRigidBody& body = *b.body;
-  const Rigidbody& rb = *b.rigidbody;
-  if (b.movePosition || b.moveRotation) {
-    const btTransform current = b.ObjectPose();
-    const btTransform target(b.moveRotation ? ToBt(*b.moveRotation) : current.getRotation(),
-                             b.movePosition ? ToBt(*b.movePosition) : current.getOrigin());
-    body.setWorldTransform(target * b.principal);
-    // A kinematic body travels (Bullet derives its velocity); a dynamic one is placed.
-    if (!b.Kinematic()) {
-      body.setInterpolationWorldTransform(target * b.principal);
-      body.activate(true);
-    }
-    world->updateSingleAabb(&body);
-    b.kinematicMoved = true;
-    b.movePosition.reset();
-    b.moveRotation.reset();
-  }
+  if (b.movePending) ApplyMove(b);
   if (b.Kinematic()) {
+    if (!b.forcesPending) return;
     b.forcesPending = false;
     b.force = b.impulse = b.velocityChange = b.acceleration = Vec3f(0.0f);
     b.torque = b.angularImpulse = b.angularVelocityChange = b.angularAcceleration = Vec3f(0.0f);
@@ -781,15 +881,19 @@ void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
     b.torque = b.angularImpulse = b.angularVelocityChange = b.angularAcceleration = Vec3f(0.0f);
   }
   b.preStepVelocity = ToGlm(body.getLinearVelocity());
+  // Bullet keeps a body's gravity: it is given again only when it changes (or the mass does).
+  if (gravityChanged || b.gravityDirty) {
+    body.setGravity(b.useGravity ? ToBt(settings.Gravity()) : btVector3(0, 0, 0));
+    b.gravityDirty = false;
+  }
   // A sleeping body is woken by whatever changes it (its gravity switch included).
   if (!body.isActive() && !gravityChanged) return;
-  body.setGravity(rb.UseGravity() ? ToBt(settings.Gravity()) : btVector3(0, 0, 0));
   // Drag scales each step's velocity by 1 / (1 + drag·dt), here, where Bullet would damp it
   // (before gravity and contacts). Bullet's own damping, (1 - d)^dt, can't: for strong drag the
   // d it needs rounds to 1 in float, and the body stops dead.
-  if (rb.Drag() > 0.0f) body.setLinearVelocity(body.getLinearVelocity() / (1.0f + rb.Drag() * dt));
-  if (rb.AngularDrag() > 0.0f)
-    body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.AngularDrag() * dt));
+  if (b.drag > 0.0f) body.setLinearVelocity(body.getLinearVelocity() / (1.0f + b.drag * dt));
+  if (b.angularDrag > 0.0f)
+    body.setAngularVelocity(body.getAngularVelocity() / (1.0f + b.angularDrag * dt));
 }
 
 void World::WriteBack() {
@@ -803,10 +907,17 @@ void World::WriteBack() {
       continue;
     }
     b.kinematicMoved = false;
-    const btTransform pose = b.ObjectPose();
+    // A body with its only collider's shape has its object's frame as its centre-of-mass frame:
+    // the pose needs no product, and the collider is placed with the same rotation.
+    const bool direct = b.Direct();
+    const btTransform pose = direct ? body.getWorldTransform() : b.ObjectPose();
+    const btQuaternion rotation = pose.getRotation();
     b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose.getOrigin()),
-                                  ToGlm(pose.getRotation()));
-    PlaceSolids(b);
+                                  ToGlm(rotation));
+    if (direct)
+      Place(*b.colliders.front(), pose, rotation);
+    else
+      PlaceSolids(b);
     PlaceTriggers(b);
   }
 }
@@ -839,6 +950,10 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 
 void PhysicsWorld3D::Simulate(float dt) {
   impl_->Simulate(dt);
+}
+
+void PhysicsWorld3D::SceneClosing() {
+  impl_->Closing();
 }
 
 void PhysicsWorld3D::DispatchJointBreaks() {

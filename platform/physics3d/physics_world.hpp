@@ -54,6 +54,7 @@ class PhysicsWorld3D final : public SceneSystem, public TransformWatcher {
 
   int Order() const override { return kOrder; }
   void Simulate(float dt) override;
+  void SceneClosing() override;
   void DispatchJointBreaks() override;  // see joint.hpp
   void DispatchOverlaps() override;
   void DispatchContacts() override;

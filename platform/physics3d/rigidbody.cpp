@@ -48,23 +48,30 @@ void Rigidbody::Mass(float mass) {
 }
 void Rigidbody::Drag(float drag) {
   if (Finite(*this, drag, "drag")) drag_ = std::max(drag, 0.0f);
+  if (node_) node_->Mirror(*this);
 }
 void Rigidbody::AngularDrag(float drag) {
   if (Finite(*this, drag, "angular drag")) angularDrag_ = std::max(drag, 0.0f);
+  if (node_) node_->Mirror(*this);
 }
 void Rigidbody::UseGravity(bool use) {
   useGravity_ = use;
-  if (node_) node_->body->activate(true);
+  if (node_ == nullptr) return;
+  node_->Mirror(*this);
+  node_->body->activate(true);
 }
 void Rigidbody::IsKinematic(bool kinematic) {
   if (isKinematic_ == kinematic) return;
   isKinematic_ = kinematic;
-  if (node_) node_->world->BodySettingsChanged(*node_);
+  if (node_ == nullptr) return;
+  node_->Mirror(*this);
+  node_->world->BodySettingsChanged(*node_);
 }
 void Rigidbody::MaxAngularVelocity(float radiansPerSecond) {
   if (std::isnan(radiansPerSecond))
     return (void)Finite(*this, radiansPerSecond, "maximum angular velocity");
   maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f);
+  if (node_) node_->Mirror(*this);
 }
 
 Vec3f Rigidbody::Velocity() const {
@@ -105,12 +112,17 @@ Vec3f Rigidbody::WorldCenterOfMass() const {
 }
 
 void Rigidbody::MovePosition(const Vec3f& position) {
-  if (node_ && Finite(*this, position, "position")) node_->movePosition = position;
+  if (node_ && Finite(*this, position, "position")) {
+    node_->movePosition = position;
+    node_->movePending = true;
+  }
 }
 void Rigidbody::MoveRotation(const Quatf& rotation) {
   const Quatf q = glm::normalize(rotation);
   if (!std::isfinite(q.w) || !Finite(*this, Vec3f(q.x, q.y, q.z), "rotation")) return;
-  if (node_) node_->moveRotation = q;
+  if (node_ == nullptr) return;
+  node_->moveRotation = q;
+  node_->movePending = true;
 }
 
 void Rigidbody::AddForce(const Vec3f& force, ForceApplyMode mode) {

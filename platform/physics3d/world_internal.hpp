@@ -52,45 +52,71 @@ struct ColliderNode {
 
   geometry::Shape local;  // shape in its own frame (centre 0, identity rotation)
   // The shape frame in the body's centre-of-mass frame (solid body colliders: their compound
-  // child transform), and in the body object's frame (all body colliders).
+  // child transform, or identity for a body's only collider at its centre), and in the body
+  // object's frame (all body colliders).
   btTransform childLocal = btTransform::getIdentity();
   btTransform offset = btTransform::getIdentity();
 
   Transform* transform = nullptr;
-  int id = -1;  // index in World::nodesById_; stored in contact points
+  int id = -1;            // index in World::nodesById_; stored in contact points
+  std::size_t index = 0;  // in World::colliders
   bool dirty = false;
   std::unique_ptr<btConvexShape> shape;
   Vec3f localAxis{0.0f, 1.0f, 0.0f};  // capsule axis in the shape frame
   Vec3f scale{1.0f};                  // lossy scale the shape was built with
-  // Own collision object: static colliders and body triggers. Solid body colliders are
-  // children of the body's compound instead.
+  // Own collision object: static colliders and body triggers. Solid body colliders are the
+  // shape of their body instead (see BodyNode::compound).
   std::unique_ptr<btCollisionObject> object;
 
   int Layer() const { return layer; }
 };
 
 struct BodyNode {
-  Rigidbody* rigidbody = nullptr;
+  // What a push reads and writes, together in the first cache line.
   World* world = nullptr;
-  Transform* transform = nullptr;
-  std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
+  Rigidbody* rigidbody = nullptr;
+  bool forcesPending = false;
+  bool movePending = false;          // movePosition or moveRotation is set
+  mutable bool warnedForce = false;  // a force or torque that is not finite was reported
+  // The Rigidbody's settings the step reads, kept by its setters (Mirror).
+  bool kinematic = false;
+  bool useGravity = true;
+  bool gravityDirty = true;  // the body's gravity is to be given again before the next step
+  float drag = 0.0f, angularDrag = 0.0f, maxAngularVelocity = 0.0f;
+  Vec3f force{0.0f}, torque{0.0f};  // mode Force, pending until the next step
+  Vec3f preStepVelocity{0.0f};
+
+  Transform* transform = nullptr;
+  // The body's shape: a compound holding its solid colliders' shapes, or, for a body whose only
+  // solid collider sits at its centre, that collider's own shape (no compound pair work in the
+  // narrowphase). The compound stays (empty) in the second case.
+  std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderNode*> colliders;  // solid ones in compound order, then triggers
   btTransform principal = btTransform::getIdentity();  // centre-of-mass frame in object frame
+  std::size_t index = 0;                               // in World::bodies
   bool poseDirty = false;
   bool massDirty = false;
   bool listed = false;  // in World::dirtyBodies_
   bool kinematicMoved = false;
-  Vec3f preStepVelocity{0.0f};
-  mutable bool warnedForce = false;  // a force or torque that is not finite was reported
-  // Pending until the next step.
-  Vec3f force{0.0f}, impulse{0.0f}, velocityChange{0.0f}, acceleration{0.0f};
-  Vec3f torque{0.0f}, angularImpulse{0.0f}, angularVelocityChange{0.0f}, angularAcceleration{0.0f};
-  bool forcesPending = false;
+  // Pending until the next step (the other modes).
+  Vec3f impulse{0.0f}, velocityChange{0.0f}, acceleration{0.0f};
+  Vec3f angularImpulse{0.0f}, angularVelocityChange{0.0f}, angularAcceleration{0.0f};
   std::optional<Vec3f> movePosition;
   std::optional<Quatf> moveRotation;
 
-  bool Kinematic() const { return rigidbody->IsKinematic(); }
+  bool Kinematic() const { return kinematic; }
+  // Whether the body has taken its only solid collider's shape: its centre-of-mass frame is
+  // then its object's frame.
+  bool Direct() const { return body->getCollisionShape() != compound.get(); }
+  void Mirror(const Rigidbody& rb) {
+    kinematic = rb.IsKinematic();
+    if (useGravity != rb.UseGravity()) gravityDirty = true;
+    useGravity = rb.UseGravity();
+    drag = rb.Drag();
+    angularDrag = rb.AngularDrag();
+    maxAngularVelocity = rb.MaxAngularVelocity();
+  }
   // Pose of the object origin as simulated.
   btTransform ObjectPose() const { return body->getWorldTransform() * principal.inverse(); }
   // Queued for the next step. Finite forces in mode Force, the push of every field, take the
@@ -107,7 +133,12 @@ struct BodyNode {
   }
   void AddForceChecked(const Vec3f& v, ForceApplyMode mode);
   void AddTorqueChecked(const Vec3f& v, ForceApplyMode mode);
+  // Whether every component is finite: the sum of finite numbers is finite unless it overflows,
+  // and an infinite or NaN component makes it infinite or NaN; only then are they tested one by
+  // one (a sum that overflows from finite components is no refusal).
   static bool AllFinite(const Vec3f& v) {
+    if (std::isfinite(v.x + v.y + v.z)) [[likely]]
+      return true;
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
   }
   // False when `v` has an infinite or NaN component (an error in the log, once per body).
@@ -133,19 +164,32 @@ inline ColliderNode* NodeOf(const btCollisionShape* shape) {
   return shape ? static_cast<ColliderNode*>(shape->getUserPointer()) : nullptr;
 }
 
-// A touching or overlapping pair, with its first collider the one of lower identity.
+// A touching or overlapping pair, with its first collider the one of lower identity. Its
+// contact points (as seen from a) are `count` points from `first` of the list that holds it
+// (EventList::points).
 struct PairState {
   PairKey key;
   Ref<Collider> a, b;
   Ref<Rigidbody> bodyA, bodyB;
   bool trigger = false;
   Vec3f velocityA{0.0f}, velocityB{0.0f};
-  std::vector<Contact3D> contacts;  // as seen from a
+  std::uint32_t first = 0, count = 0;
 };
 
 struct PairEvent {
   PairPhase phase;
   PairState pair;
+};
+
+// The moments of one kind a step raises, with their contact points. Its storage is kept from
+// step to step, so a warmed-up step allocates nothing for them.
+struct EventList {
+  std::vector<PairEvent> events;
+  std::vector<Contact3D> points;
+  void Clear() {
+    events.clear();
+    points.clear();
+  }
 };
 
 class World {
@@ -167,7 +211,7 @@ class World {
   std::unique_ptr<Joints3D> joints;  // the joint components' constraints (joints3d.cpp)
   Joints3D& Joints() { return *joints; }
 
-  // Records.
+  // Records (each node knows its index; removal swaps the last one in).
   std::vector<std::unique_ptr<BodyNode>> bodies;
   std::vector<std::unique_ptr<ColliderNode>> colliders;
   std::vector<ColliderNode*> nodesById;
@@ -183,10 +227,21 @@ class World {
   Vec3f gravity{0.0f};  // as last given to the bodies
   IgnoredPairs ignored;
 
+  // The scene is being torn down (SceneClosing): the cached pairs are gone, and leaving
+  // bodies and colliders skip the work only later steps would need.
+  bool closing = false;
+
   // Contacts: this step's pairs (in manifold order) and the last step's.
   StepPairs<PairState> current, previous;
-  std::unordered_map<PairKey, std::size_t, PairKeyHash> currentIndex;  // while collecting
-  std::vector<PairEvent> overlapEvents, contactEvents;
+  PairIndex currentIndex;  // while collecting
+  struct PointOf {
+    std::uint32_t pair;  // index in current.States()
+    Contact3D point;
+  };
+  std::vector<PointOf> stepPoints;    // while collecting, in manifold order
+  std::vector<Contact3D> pairPoints;  // this step's points, grouped by pair
+  EventList overlapEvents, contactEvents;
+  std::vector<EventList> spareEvents;  // storage Dispatch lends (see Dispatch)
 
   // Query scratch (kept to avoid allocation per query).
   btNodeStack stack;
@@ -212,6 +267,9 @@ class World {
   void BuildShape(ColliderNode& n);
   // Children, centre of mass, inertia and placement from the colliders' current poses.
   void RebuildBody(BodyNode& b, bool cleanPairs);
+  // The compound of a body with `solids` solid colliders (the first ones of its list) that
+  // cannot take the shape of one: its children, principal frame and inertia.
+  void BuildCompound(BodyNode& b, std::size_t solids, float mass, btVector3& inertia);
   void PlaceBody(BodyNode& b);  // body at its transform's pose
   void PlaceTriggers(BodyNode& b);
   btTransform ShapeFrame(const ColliderNode& n) const;  // world frame from the transform
@@ -241,14 +299,19 @@ class World {
   // Step.
   void Simulate(float dt);
   void ApplyPending(BodyNode& b, float dt, bool gravityChanged);
+  void ApplyMove(BodyNode& b);
   void WriteBack();
   void CollectPairs();
-  void Dispatch(std::vector<PairEvent>& events);
+  void GroupPoints();
+  void Dispatch(EventList& events);
+  void Closing();
 
   // Queries.
   bool Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteraction q) const;
   // Records the collider's world shape for queries, its shape frame being `frame`.
   static void Place(ColliderNode& n, const btTransform& frame);
+  // The same with the rotation of `frame` given.
+  static void Place(ColliderNode& n, const btTransform& frame, const btQuaternion& rotation);
   static btTransform FrameOf(const ColliderNode& n) {
     return ToBt(n.placed.center, n.placed.rotation);
   }

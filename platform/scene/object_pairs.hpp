@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/object.hpp"
@@ -70,6 +71,63 @@ class IgnoredPairs {
 
  private:
   std::unordered_set<PairKey, PairKeyHash> pairs_;
+};
+
+// The place of each pair of one step in that step's list, for the look-up of every contact
+// point: a flat table that Clear() empties without freeing its storage, so that a warmed-up step
+// allocates nothing.
+class PairIndex {
+ public:
+  void Clear() {
+    if (++stamp_ == 0) {  // the stamps wrapped around: none may look current
+      for (Slot& slot : slots_)
+        slot.stamp = 0;
+      stamp_ = 1;
+    }
+    size_ = 0;
+  }
+  // The place stored for `key`, or `place`, stored for it now (then with true).
+  std::pair<std::size_t, bool> TryEmplace(const PairKey& key, std::size_t place) {
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.stamp != stamp_) {
+        slot = Slot{key, place, stamp_};
+        ++size_;
+        return {place, true};
+      }
+      if (slot.key == key) return {slot.place, false};
+    }
+  }
+
+ private:
+  // Identities keep the generation in their low bits (mostly small numbers): both halves of both
+  // identities are mixed into the low bits the table uses.
+  static std::size_t Mix(const PairKey& key) {
+    std::uint64_t x = key.a * 0x9E3779B97F4A7C15ull + key.b + (key.trigger ? 1u : 0u);
+    x ^= x >> 32;
+    x *= 0xD6E8FEB86659FD93ull;
+    x ^= x >> 32;
+    return static_cast<std::size_t>(x);
+  }
+  struct Slot {
+    PairKey key;
+    std::size_t place = 0;
+    std::uint32_t stamp = 0;  // current when equal to stamp_
+  };
+  void Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+    old.swap(slots_);
+    const std::uint32_t stamp = stamp_;
+    stamp_ = 1;
+    size_ = 0;
+    for (const Slot& slot : old)
+      if (slot.stamp == stamp) TryEmplace(slot.key, slot.place);
+  }
+  std::vector<Slot> slots_;  // a power of two of them, at most half current
+  std::uint32_t stamp_ = 1;
+  std::size_t size_ = 0;
 };
 
 enum class PairPhase { Begin, Stay, End };

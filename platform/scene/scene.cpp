@@ -15,6 +15,8 @@ Scene::~Scene() {
   // on, activations and added components only change flags: nothing of a dying scene wakes or
   // enables.
   dying_ = true;
+  for (const auto& system : systems_)
+    system->SceneClosing();
   FlushDestroys();
   while (!roots_.empty())
     DestroyObjectNow(roots_.back()->GetGameObject());

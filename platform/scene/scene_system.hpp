@@ -25,6 +25,9 @@ class SceneSystem {
   virtual void DispatchContacts() {}
   // After the frame moments, before the late-frame moments.
   virtual void AfterFrameMoments() {}
+  // The scene is being torn down: its objects are destroyed next (their disable and destroy
+  // moments still run and may still use the system), then the systems. No step follows.
+  virtual void SceneClosing() {}
 };
 
 // Told when the world pose of a watched transform changes (see Transform::WatchBits), and when

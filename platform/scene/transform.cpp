@@ -131,7 +131,10 @@ Transform& Transform::Root() {
 
 void Transform::Detach() {
   auto& siblings = parent_ ? parent_->children_ : GetScene().RootList();
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  // From the end: objects are mostly taken apart newest first (a scene's teardown), which is
+  // then constant time per object.
+  const auto at = std::find(siblings.rbegin(), siblings.rend(), this);
+  if (at != siblings.rend()) siblings.erase(std::next(at).base());
   parent_ = nullptr;
 }
 
