@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -79,7 +80,9 @@ BodyNode* BodyOfObject(const btCollisionObject* o) {
 }
 
 // Bullet has no per-body limit on spin: clamp it after the solver and before the poses move, so a
-// body never turns faster than its maximum within a step.
+// body never turns faster than its maximum within a step. The limits are kept beside Bullet's
+// list of moving bodies, in the same order (kinematic bodies have none), so that the clamp reads
+// nothing of ours but one number per body.
 //
 // It also removes a body in constant time: Bullet searches its list of moving bodies from the
 // start for the body to remove, which makes tearing a world down quadratic. Each body's place in
@@ -92,33 +95,60 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
   void addRigidBody(btRigidBody* body, int group, int mask) override {
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
     const int last = m_nonStaticRigidBodies.size() - 1;
-    body->setUserIndex2(last >= 0 && m_nonStaticRigidBodies[last] == body ? last : -1);
+    const bool listed = last >= 0 && m_nonStaticRigidBodies[last] == body;
+    body->setUserIndex2(listed ? last : -1);
+    if (listed) spinLimits_.push_back(kNoLimit);
   }
   void removeRigidBody(btRigidBody* body) override {
-    const int i = body->getUserIndex2();
-    if (i >= 0 && i < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[i] == body) {
+    int i = body->getUserIndex2();
+    if (i < 0 || i >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[i] != body)
+      i = m_nonStaticRigidBodies.findLinearSearch2(body);
+    if (i >= 0) {
+      const int last = m_nonStaticRigidBodies.size() - 1;
       m_nonStaticRigidBodies.removeAtIndex(i);
-      if (i < m_nonStaticRigidBodies.size()) m_nonStaticRigidBodies[i]->setUserIndex2(i);
-    } else {
-      m_nonStaticRigidBodies.remove(body);
+      spinLimits_[static_cast<std::size_t>(i)] = spinLimits_[static_cast<std::size_t>(last)];
+      spinLimits_.pop_back();
+      if (i < last) m_nonStaticRigidBodies[i]->setUserIndex2(i);
     }
     body->setUserIndex2(-1);
     btCollisionWorld::removeCollisionObject(body);
   }
+  // The largest angular speed of `body` (in the world), in rad/s.
+  void SpinLimit(const btRigidBody& body, float max) {
+    const int i = body.getUserIndex2();
+    if (i >= 0 && i < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[i] == &body)
+      spinLimits_[static_cast<std::size_t>(i)] = max;
+  }
 
  protected:
   void integrateTransforms(btScalar dt) override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    if (m_applySpeculativeContactRestitution) {  // never switched on here; Bullet's own pass
+      Clamp(0, m_nonStaticRigidBodies.size());
+      return btDiscreteDynamicsWorld::integrateTransforms(dt);
+    }
+    // Clamped a run of bodies at a time, each run integrated right after, while its bodies are
+    // still in the cache (Bullet integrates each body on its own, in this order).
+    constexpr int kRun = 64;
+    for (int from = 0; from < m_nonStaticRigidBodies.size(); from += kRun) {
+      const int to = std::min(from + kRun, m_nonStaticRigidBodies.size());
+      Clamp(from, to);
+      integrateTransformsInternal(&m_nonStaticRigidBodies[from], to - from, dt);
+    }
+  }
+
+ private:
+  static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+  void Clamp(int from, int to) {
+    for (int i = from; i < to; ++i) {
+      const float max = spinLimits_[static_cast<std::size_t>(i)];
+      if (max == kNoLimit) continue;
       btRigidBody& body = *m_nonStaticRigidBodies[i];
-      if (body.getUserIndex() != kBodyObject || !body.isActive()) continue;
-      const BodyNode& node = *static_cast<const BodyNode*>(body.getUserPointer());
-      if (node.Kinematic()) continue;
+      if (!body.isActive()) continue;
       const btVector3 w = body.getAngularVelocity();
-      const float max = node.maxAngularVelocity;
       if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
     }
-    btDiscreteDynamicsWorld::integrateTransforms(dt);
   }
+  std::vector<float> spinLimits_;  // beside m_nonStaticRigidBodies
 };
 
 // The one collider an object stands for: a static collider or body trigger, or the only solid
@@ -336,8 +366,7 @@ void World::AddBody(Rigidbody& rb) {
   b.world = this;
   b.transform = &rb.GetTransform();
   b.Mirror(rb);
-  b.compound = std::make_unique<btCompoundShape>(true, 0);
-  btRigidBody::btRigidBodyConstructionInfo info(rb.Mass(), nullptr, b.compound.get(),
+  btRigidBody::btRigidBodyConstructionInfo info(rb.Mass(), nullptr, &emptyShape,
                                                 btVector3(1, 1, 1));
   b.body = std::make_unique<btRigidBody>(info);
   b.body->setUserPointer(&b);
@@ -374,12 +403,12 @@ void World::RemoveBody(Rigidbody& rb) {
   WakeTouching(*b.body);
   world->removeRigidBody(b.body.get());
   rb.node_ = nullptr;
-  while (b.compound->getNumChildShapes() > 0)
-    b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
-  b.body->setCollisionShape(b.compound.get());  // its colliders' shapes are rebuilt below
+  b.body->setCollisionShape(&emptyShape);  // its colliders' shapes are rebuilt below
+  b.solo = nullptr;
   // Its colliders become static or join a body further up.
   const std::vector<ColliderNode*> moved = std::move(b.colliders);
   b.colliders.clear();
+  b.triggers = false;
   for (ColliderNode* n : moved) {
     if (n->object) {
       world->removeCollisionObject(n->object.get());
@@ -418,12 +447,21 @@ void World::BodySettingsChanged(BodyNode& b) {
     body.setDeactivationTime(0);
   }
   AddObject(body, kinematic ? kGroupKinematic : kGroupDynamic);
+  SpinLimitChanged(b);
+}
+
+void World::SpinLimitChanged(BodyNode& b) {
+  if (b.body->getBroadphaseHandle() == nullptr) return;
+  static_cast<LimitingWorld&>(*world).SpinLimit(
+      *b.body, b.Kinematic() ? std::numeric_limits<float>::infinity() : b.maxAngularVelocity);
 }
 
 void World::RebuildBody(BodyNode& b, bool cleanPairs) {
-  btCompoundShape& compound = *b.compound;
-  while (compound.getNumChildShapes() > 0)
-    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  if (b.compound) {
+    btCompoundShape& compound = *b.compound;
+    while (compound.getNumChildShapes() > 0)
+      compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  }
   std::stable_partition(b.colliders.begin(), b.colliders.end(),
                         [](const ColliderNode* n) { return !n->trigger; });
   std::size_t solids = 0;
@@ -432,19 +470,22 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
     n->offset = OffsetInBody(*n, b);
     ++solids;
   }
+  b.NoteTriggers();
   const float mass = SimulableMass(*b.rigidbody);
   btVector3 inertia(mass, mass, mass);  // no solid collider: a unit tensor scaled by the mass
   b.principal.setIdentity();
-  btCollisionShape* shape = &compound;
+  b.solo = nullptr;
+  btCollisionShape* shape = &emptyShape;
   if (solids == 1 && SamePose(b.colliders.front()->offset, btTransform::getIdentity())) {
     // The only solid collider, at the body's centre: the body takes its shape as it is, the
     // centre of mass and the principal axes of inertia those of the shape.
-    ColliderNode& n = *b.colliders.front();
-    n.childLocal.setIdentity();
-    n.shape->calculateLocalInertia(mass, inertia);
-    shape = n.shape.get();
+    b.solo = b.colliders.front();
+    b.solo->childLocal.setIdentity();
+    b.solo->shape->calculateLocalInertia(mass, inertia);
+    shape = b.solo->shape.get();
   } else if (solids > 0) {
     BuildCompound(b, solids, mass, inertia);
+    shape = b.compound.get();
   }
   btRigidBody& body = *b.body;
   const bool reshaped = body.getCollisionShape() != shape;
@@ -465,6 +506,7 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
 }
 
 void World::BuildCompound(BodyNode& b, std::size_t solids, float mass, btVector3& inertia) {
+  if (!b.compound) b.compound = std::make_unique<btCompoundShape>(true, 0);
   btCompoundShape& compound = *b.compound;
   std::array<btScalar, 8> inlineMasses;
   std::vector<btScalar> heapMasses;
@@ -530,8 +572,12 @@ void World::Place(ColliderNode& n, const btTransform& frame) {
 }
 
 void World::Place(ColliderNode& n, const btTransform& frame, const btQuaternion& rotation) {
+  n.placed = n.local;
+  Move(n, frame, rotation);
+}
+
+void World::Move(ColliderNode& n, const btTransform& frame, const btQuaternion& rotation) {
   geometry::Shape& s = n.placed;
-  s = n.local;
   s.center = ToGlm(frame.getOrigin());
   if (s.kind == geometry::ShapeKind::Sphere) return;
   s.rotation = ToGlm(rotation);
@@ -539,8 +585,7 @@ void World::Place(ColliderNode& n, const btTransform& frame, const btQuaternion&
 }
 
 void World::PlaceTriggers(BodyNode& b) {
-  // Triggers come last in the list: most bodies have none, and skip the pose.
-  if (b.colliders.empty() || !b.colliders.back()->trigger) return;
+  if (!b.triggers) return;  // most bodies have none, and skip the pose
   const btTransform pose = b.ObjectPose();
   for (ColliderNode* n : b.colliders) {
     if (!n->trigger || !n->object) continue;
@@ -593,6 +638,15 @@ void World::BuildShape(ColliderNode& n) {
         n.collider->GetGameObject().Name(), limits::kMaxExtent);
   }
   n.local = s;
+  // The placed shape takes the new size now and keeps its place until it is placed again (Move
+  // only moves it).
+  const geometry::Shape was = n.placed;
+  n.placed = s;
+  n.placed.center = was.center;
+  if (s.kind != geometry::ShapeKind::Sphere) {
+    n.placed.rotation = was.rotation;
+    n.placed.axis = was.axis;
+  }
   switch (s.kind) {
     case geometry::ShapeKind::Sphere:
       n.shape = std::make_unique<btSphereShape>(s.radius);
@@ -686,6 +740,7 @@ void World::Attach(ColliderNode& n, BodyNode* body) {
     n.offset = OffsetInBody(n, *body);
     o.setWorldTransform(body->ObjectPose() * n.offset);
     body->colliders.push_back(&n);
+    body->NoteTriggers();
     group = kGroupBodyTrigger;
   } else {
     // A pose beyond the world starts at the origin (the error names the object).
@@ -712,6 +767,7 @@ void World::Detach(ColliderNode& n) {
   SetBody(n, nullptr);
   if (body != nullptr) {
     std::erase(body->colliders, &n);
+    body->NoteTriggers();
     if (!n.trigger) RebuildBody(*body, true);
   }
 }
@@ -907,15 +963,13 @@ void World::WriteBack() {
       continue;
     }
     b.kinematicMoved = false;
-    // A body with its only collider's shape has its object's frame as its centre-of-mass frame:
-    // the pose needs no product, and the collider is placed with the same rotation.
-    const bool direct = b.Direct();
-    const btTransform pose = direct ? body.getWorldTransform() : b.ObjectPose();
+    const btTransform pose = b.ObjectPose();
     const btQuaternion rotation = pose.getRotation();
     b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose.getOrigin()),
                                   ToGlm(rotation));
-    if (direct)
-      Place(*b.colliders.front(), pose, rotation);
+    // A body with its only collider's shape: the collider's frame is the pose.
+    if (b.solo != nullptr)
+      Move(*b.solo, pose, rotation);
     else
       PlaceSolids(b);
     PlaceTriggers(b);

@@ -71,7 +71,9 @@ void Rigidbody::MaxAngularVelocity(float radiansPerSecond) {
   if (std::isnan(radiansPerSecond))
     return (void)Finite(*this, radiansPerSecond, "maximum angular velocity");
   maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f);
-  if (node_) node_->Mirror(*this);
+  if (node_ == nullptr) return;
+  node_->Mirror(*this);
+  node_->world->SpinLimitChanged(*node_);
 }
 
 Vec3f Rigidbody::Velocity() const {

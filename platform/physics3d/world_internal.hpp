@@ -72,33 +72,37 @@ struct ColliderNode {
 };
 
 struct BodyNode {
-  // What a push reads and writes, together in the first cache line.
+  // What every step reads and writes, in the first cache line.
   World* world = nullptr;
   std::unique_ptr<btRigidBody> body;
-  Rigidbody* rigidbody = nullptr;
+  Transform* transform = nullptr;
+  // The body's only solid collider, when the body has taken its shape (it sits at the body's
+  // centre, and the centre-of-mass frame is the object's frame); none when the body's shape is a
+  // compound (BodyNode::compound, or the world's empty one for a body without solid colliders).
+  ColliderNode* solo = nullptr;
   bool forcesPending = false;
-  bool movePending = false;          // movePosition or moveRotation is set
-  mutable bool warnedForce = false;  // a force or torque that is not finite was reported
+  bool movePending = false;  // movePosition or moveRotation is set
+  bool kinematicMoved = false;
+  bool triggers = false;  // trigger colliders follow the body (they come last in `colliders`)
   // The Rigidbody's settings the step reads, kept by its setters (Mirror).
   bool kinematic = false;
   bool useGravity = true;
-  bool gravityDirty = true;  // the body's gravity is to be given again before the next step
-  float drag = 0.0f, angularDrag = 0.0f, maxAngularVelocity = 0.0f;
-  Vec3f force{0.0f}, torque{0.0f};  // mode Force, pending until the next step
+  bool gravityDirty = true;          // the body's gravity is to be given again before the next step
+  mutable bool warnedForce = false;  // a force or torque that is not finite was reported
+  float drag = 0.0f, angularDrag = 0.0f;
   Vec3f preStepVelocity{0.0f};
 
-  Transform* transform = nullptr;
-  // The body's shape: a compound holding its solid colliders' shapes, or, for a body whose only
-  // solid collider sits at its centre, that collider's own shape (no compound pair work in the
-  // narrowphase). The compound stays (empty) in the second case.
-  std::unique_ptr<btCompoundShape> compound;
-  std::vector<ColliderNode*> colliders;  // solid ones in compound order, then triggers
+  // What a push writes.
+  Vec3f force{0.0f}, torque{0.0f};  // mode Force, pending until the next step
+  Rigidbody* rigidbody = nullptr;
+  float maxAngularVelocity = 0.0f;
+  std::unique_ptr<btCompoundShape> compound;  // made when first needed
+  std::vector<ColliderNode*> colliders;       // solid ones in compound order, then triggers
   btTransform principal = btTransform::getIdentity();  // centre-of-mass frame in object frame
   std::size_t index = 0;                               // in World::bodies
   bool poseDirty = false;
   bool massDirty = false;
   bool listed = false;  // in World::dirtyBodies_
-  bool kinematicMoved = false;
   // Pending until the next step (the other modes).
   Vec3f impulse{0.0f}, velocityChange{0.0f}, acceleration{0.0f};
   Vec3f angularImpulse{0.0f}, angularVelocityChange{0.0f}, angularAcceleration{0.0f};
@@ -106,9 +110,8 @@ struct BodyNode {
   std::optional<Quatf> moveRotation;
 
   bool Kinematic() const { return kinematic; }
-  // Whether the body has taken its only solid collider's shape: its centre-of-mass frame is
-  // then its object's frame.
-  bool Direct() const { return body->getCollisionShape() != compound.get(); }
+  // Triggers come last in the list.
+  void NoteTriggers() { triggers = !colliders.empty() && colliders.back()->trigger; }
   void Mirror(const Rigidbody& rb) {
     kinematic = rb.IsKinematic();
     if (useGravity != rb.UseGravity()) gravityDirty = true;
@@ -117,8 +120,12 @@ struct BodyNode {
     angularDrag = rb.AngularDrag();
     maxAngularVelocity = rb.MaxAngularVelocity();
   }
-  // Pose of the object origin as simulated.
-  btTransform ObjectPose() const { return body->getWorldTransform() * principal.inverse(); }
+  // Pose of the object origin as simulated (a body with its collider's shape has its object's
+  // frame as its centre-of-mass frame).
+  btTransform ObjectPose() const {
+    return solo != nullptr ? body->getWorldTransform()
+                           : body->getWorldTransform() * principal.inverse();
+  }
   // Queued for the next step. Finite forces in mode Force, the push of every field, take the
   // inline path; the rest (other modes, refusals with their log line) the full one.
   void AddForce(const Vec3f& v, ForceApplyMode mode) {
@@ -211,6 +218,8 @@ class World {
   std::unique_ptr<Joints3D> joints;  // the joint components' constraints (joints3d.cpp)
   Joints3D& Joints() { return *joints; }
 
+  // The shape of bodies without solid colliders (shared: it is never changed).
+  btCompoundShape emptyShape{false, 0};
   // Records (each node knows its index; removal swaps the last one in).
   std::vector<std::unique_ptr<BodyNode>> bodies;
   std::vector<std::unique_ptr<ColliderNode>> colliders;
@@ -312,10 +321,14 @@ class World {
   static void Place(ColliderNode& n, const btTransform& frame);
   // The same with the rotation of `frame` given.
   static void Place(ColliderNode& n, const btTransform& frame, const btQuaternion& rotation);
+  // Place for a collider whose shape has not changed since it was last placed: only its pose.
+  static void Move(ColliderNode& n, const btTransform& frame, const btQuaternion& rotation);
   static btTransform FrameOf(const ColliderNode& n) {
     return ToBt(n.placed.center, n.placed.rotation);
   }
   void PlaceSolids(BodyNode& b);
+  // Gives Bullet the body's spin limit (after it enters the world and when it changes).
+  void SpinLimitChanged(BodyNode& b);
   template <class F>
   void ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f);
   // Objects whose broadphase bounds meet the sphere (a sphere's box holds twice its volume, so
