@@ -160,7 +160,9 @@ class FieldCore : public orbitkit::Behaviour {
     const auto reset = [&marks](const orbitkit::Ref<ColliderType>& ref) {
       const ColliderType* coll = ref.Get();
       if (coll == nullptr) return;
-      if (bool* mark = marks.find_value(coll->AttachedRigidbody())) *mark = false;
+      BodyType* rigid = coll->AttachedBody();
+      if (rigid == nullptr) return;
+      if (bool* mark = marks.find_value(orbitkit::Ref<BodyType>(rigid))) *mark = false;
     };
     const std::size_t colliders = std::min(colliderListState_.filled, colliderList.size());
     for (std::size_t i = 0; i < colliders; ++i)
@@ -391,9 +393,9 @@ class FieldCore : public orbitkit::Behaviour {
       const auto collRef = ColliderOf(list[index]);
       auto* coll = collRef.Get();
       if (coll == nullptr || coll->IsTrigger()) continue;
-      const auto rigidRef = coll->AttachedRigidbody();
-      auto* rigid = rigidRef.Get();
+      BodyType* rigid = coll->AttachedBody();
       if (rigid == nullptr) continue;
+      const orbitkit::Ref<BodyType> rigidRef(rigid);
       // The body's mark, found once for the test and for marking it: unless code from outside
       // the field ran in between (handlers, receivers), which may add entries and so move it.
       bool* mark = rigidbodyCollection ? rigidbodyCollection->find_value(rigidRef) : nullptr;

@@ -153,7 +153,9 @@ class TargetFilter {
   bool ValidateFilters(const BodyType& rigid, const ColliderType& coll) const {
     if (gameObjectFilter.empty() && tagFilter.empty() && boundsFilter.empty() &&
         physicMaterialFilter.empty())
-      return orbitkit::LayerInMask(layerMaskFilter, rigid.GetGameObject().Layer());
+      // Every object's layer is one of the 32: the mask of all of them needs no look at it.
+      return layerMaskFilter == orbitkit::kAllLayers ||
+             orbitkit::LayerInMask(layerMaskFilter, rigid.GetGameObject().Layer());
     return ValidateEntries(rigid, coll);
   }
 

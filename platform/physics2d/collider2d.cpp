@@ -84,10 +84,14 @@ Aabb Collider2D::Bounds() const {
 }
 
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const {
+  return AttachedBody();
+}
+
+Rigidbody2D* Collider2D::AttachedBody() const {
   // A synced fixture sits on the body the hierarchy names; whatever could change that (a move
   // in the hierarchy, a body entering or leaving) marks the node dirty first.
   if (node_ != nullptr && !node_->dirty && node_->body != nullptr) return node_->body->rigidbody;
-  return FindAttachedRigidbody();
+  return FindAttachedRigidbody().Get();
 }
 
 Ref<Rigidbody2D> Collider2D::FindAttachedRigidbody() const {

@@ -64,6 +64,9 @@ class Collider2D : public Component {
   Aabb Bounds() const;
   // The Rigidbody2D on this object or the nearest ancestor, or none.
   Ref<Rigidbody2D> AttachedRigidbody() const;
+  // The same as a pointer, for loops that visit many colliders (a field's step): valid until
+  // something changes the scene.
+  Rigidbody2D* AttachedBody() const;
   // True while the collider is in the simulation (enabled, active, its body if any enabled).
   bool IsSimulated() const;
 

@@ -81,6 +81,10 @@ Ref<Rigidbody> BodyToJoin(const Collider& c) {
 }
 }  // namespace
 
+Rigidbody* Collider::FindAttachedBody() const {
+  return FindAttachedRigidbody().Get();
+}
+
 Ref<Rigidbody> Collider::FindAttachedRigidbody() const {
   if (node_ == nullptr) return BodyToJoin(*this);
   node_->world->Sync();

@@ -51,6 +51,12 @@ class Collider : public Component {
     if (node_ != nullptr && pendingColliders_->empty()) return attachedBody_;
     return FindAttachedRigidbody();
   }
+  // The same as a pointer, for loops that visit many colliders (a field's step): valid until
+  // something changes the scene.
+  Rigidbody* AttachedBody() const {
+    if (node_ != nullptr && pendingColliders_->empty()) return attachedPointer_;
+    return FindAttachedBody();
+  }
   // The point of the collider nearest to `point` (itself when inside), at the current pose.
   Vec3f ClosestPoint(const Vec3f& point) const;
 
@@ -77,6 +83,7 @@ class Collider : public Component {
   friend class detail3d::World;
   // AttachedRigidbody when the world has to sync first, or the collider is outside it.
   Ref<Rigidbody> FindAttachedRigidbody() const;
+  Rigidbody* FindAttachedBody() const;
 
   bool isTrigger_ = false;
   Ref<PhysicsMaterial> material_;
@@ -84,6 +91,7 @@ class Collider : public Component {
   // Kept by the world while node_ is set: the body it attached the collider to (none: static),
   // and its list of colliders whose attachment is still to be synced.
   Ref<Rigidbody> attachedBody_;
+  Rigidbody* attachedPointer_ = nullptr;  // the same
   const std::vector<detail3d::ColliderNode*>* pendingColliders_ = nullptr;
 };
 

@@ -755,6 +755,7 @@ void World::Attach(ColliderNode& n, BodyNode* body) {
 void World::SetBody(ColliderNode& n, BodyNode* body) {
   n.body = body;
   n.collider->attachedBody_ = body != nullptr ? Ref<Rigidbody>(body->rigidbody) : nullptr;
+  n.collider->attachedPointer_ = body != nullptr ? body->rigidbody : nullptr;
 }
 
 void World::Detach(ColliderNode& n) {

@@ -70,6 +70,7 @@ void World::ForEachCollider(const btCollisionObject& o, F&& f) {
   // A body's solid colliders are its compound's children; its triggers have their own objects.
   if (o.getUserIndex() == kBodyObject) {
     const auto& b = *static_cast<const BodyNode*>(o.getUserPointer());
+    if (b.solo != nullptr) return f(*b.solo);
     for (ColliderNode* n : b.colliders)
       if (!n->trigger) f(*n);
   } else if (o.getUserIndex() == kColliderObject) {
