@@ -7,17 +7,21 @@
 // The list grows by one entry for each distinct body ever affected and never shrinks. An entry
 // whose body was destroyed stays in the list; `Sync` skips it and goes on with the entries after
 // it. Entries keep their addresses when later ones are added, so an override may call `Add`.
+// Finding a body's entry (every push) takes an index by body identity beside the list, not a
+// walk of it.
 //
 // One design for both kinds of body: `VrellCollection` holds 3D rigid bodies,
 // `VrellCollection2D` 2D ones.
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 #include "platform/scene/object.hpp"
+#include "platform/scene/ref_map.hpp"
 #include "platform/scene/time.hpp"
 
 namespace Vrellmoor {
@@ -31,7 +35,10 @@ class VrellCollectionOf {
   class EffectedObject {
    public:
     orbitkit::Ref<Body> _rigidbody() const { return rigidbody; }
-    void _rigidbody(orbitkit::Ref<Body> value) { rigidbody = value; }
+    void _rigidbody(orbitkit::Ref<Body> value) {
+      rigidbody = value;
+      ++rebinds;  // every collection's index is made again before its next look-up
+    }
     // Room for a subclass to keep the body's state from before the effect.
     const std::any& ObjectHistory() const { return objectHistory; }
     void ObjectHistory(std::any value) { objectHistory = std::move(value); }
@@ -44,6 +51,7 @@ class VrellCollectionOf {
 
    private:
     friend class VrellCollectionOf;
+    static inline std::uint64_t rebinds = 0;  // entries given another body, ever
     orbitkit::Ref<Body> rigidbody;
     std::any objectHistory;
     float gameTime = 0.0f;
@@ -73,6 +81,7 @@ class VrellCollectionOf {
       made.timeEffected = timeEffected;
       SetEffectedObjectHistory(rigid, made);
       effectedObjects.push_back(std::move(made));
+      Index(effectedObjects.size() - 1);
     }
     UpdateEffectedObject(rigid);
   }
@@ -98,14 +107,25 @@ class VrellCollectionOf {
   virtual void ResetEffectedObject(EffectedObject& /*effectedObject*/) {}
 
  private:
-  // The first entry whose body is `rigid`; an entry whose body was destroyed matches none.
+  // The first entry whose body is `rigid`; an entry whose body was destroyed matches none (a
+  // handle keeps its identity, and no other object ever has it).
   EffectedObject* Find(const Body& rigid) {
-    for (EffectedObject& e : effectedObjects)
-      if (e.rigidbody == &rigid) return &e;
-    return nullptr;
+    if (indexedRebinds_ != EffectedObject::rebinds) Reindex();
+    const std::size_t* at = index_.find_value(orbitkit::Ref<Body>(const_cast<Body*>(&rigid)));
+    return at != nullptr ? &effectedObjects[*at] : nullptr;
+  }
+  // Notes the entry at `at` under its body, unless an earlier entry has that body.
+  void Index(std::size_t at) { index_.try_emplace(effectedObjects[at].rigidbody, at); }
+  void Reindex() {
+    index_ = {};
+    for (std::size_t i = 0; i < effectedObjects.size(); ++i)
+      Index(i);
+    indexedRebinds_ = EffectedObject::rebinds;
   }
 
   std::deque<EffectedObject> effectedObjects;
+  orbitkit::RefMap<Body, std::size_t> index_;  // the first entry of each body
+  std::uint64_t indexedRebinds_ = 0;
 };
 
 // The bodies a 3D companion has affected.

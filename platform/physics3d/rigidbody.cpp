@@ -57,7 +57,7 @@ void Rigidbody::AngularDrag(float drag) {
 void Rigidbody::UseGravity(bool use) {
   useGravity_ = use;
   if (node_ == nullptr) return;
-  node_->Mirror(*this);
+  if (node_->useGravity != use) node_->Mirror(*this);
   node_->body->activate(true);
 }
 void Rigidbody::IsKinematic(bool kinematic) {
@@ -70,7 +70,9 @@ void Rigidbody::IsKinematic(bool kinematic) {
 void Rigidbody::MaxAngularVelocity(float radiansPerSecond) {
   if (std::isnan(radiansPerSecond))
     return (void)Finite(*this, radiansPerSecond, "maximum angular velocity");
-  maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f);
+  const float max = std::max(radiansPerSecond, 0.0f);
+  if (max == maxAngularVelocity_) return;  // companions set it at every push
+  maxAngularVelocity_ = max;
   if (node_ == nullptr) return;
   node_->Mirror(*this);
   node_->world->SpinLimitChanged(*node_);

@@ -72,28 +72,39 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
 }
 
 void GameObject::SendMessage(std::string_view name, const Value& arg) {
-  // The receivers are taken before any is called (a receiver may add or destroy components).
-  // Objects with few components need no heap for that: messages go out inside physics steps.
-  constexpr std::size_t kInlineReceivers = 16;
-  std::array<Ref<Component>, kInlineReceivers> inlineReceivers;
-  std::vector<Ref<Component>> heapReceivers;
-  std::span<Ref<Component>> receivers;
-  if (components_.size() <= kInlineReceivers) {
-    receivers = std::span(inlineReceivers.data(), components_.size());
-  } else {
-    heapReceivers.resize(components_.size());
-    receivers = heapReceivers;
-  }
-  for (std::size_t i = 0; i < components_.size(); ++i)
-    receivers[i] = components_[i].get();
-  for (const Ref<Component>& r : receivers) {
-    Component* c = r.Get();
-    if (c == nullptr) continue;
+  // The receivers are taken before any is called (a receiver may add or destroy components): the
+  // components whose type has the operation, which most objects have none of. Few receivers
+  // need no heap for that: messages go out inside physics steps.
+  struct Receiver {
+    Ref<Component> component;
+    const TypeInfo* type = nullptr;
+    const OperationInfo* operation = nullptr;
+  };
+  constexpr std::size_t kInlineReceivers = 8;
+  std::array<Receiver, kInlineReceivers> inlineReceivers;
+  std::vector<Receiver> heapReceivers;
+  std::size_t count = 0;
+  for (const auto& c : components_) {
     const TypeInfo* type = c->Info();
-    if (type == nullptr) continue;
-    const OperationInfo* op = type->FindOperation(name);
-    if (op == nullptr || !op->accepts(arg)) continue;
-    op->invoke(type->Cast(*c), arg);
+    const OperationInfo* op = type != nullptr ? type->FindOperation(name) : nullptr;
+    if (op == nullptr) continue;
+    const Receiver r{Ref<Component>(c.get()), type, op};
+    if (count < kInlineReceivers) {
+      inlineReceivers[count] = r;
+    } else {
+      if (heapReceivers.empty())
+        heapReceivers.assign(inlineReceivers.begin(), inlineReceivers.end());
+      heapReceivers.push_back(r);
+    }
+    ++count;
+  }
+  const std::span<const Receiver> receivers =
+      count <= kInlineReceivers ? std::span<const Receiver>(inlineReceivers.data(), count)
+                                : std::span<const Receiver>(heapReceivers);
+  for (const Receiver& r : receivers) {
+    Component* c = r.component.Get();
+    if (c == nullptr || !r.operation->accepts(arg)) continue;
+    r.operation->invoke(r.type->Cast(*c), arg);
   }
 }
 

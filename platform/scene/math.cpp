@@ -28,7 +28,9 @@ Quatf FromEulerDegrees(const Vec3f& d) {
 
 namespace {
 float Wrap360(float degrees) {
-  float w = std::fmod(degrees, 360.0f);
+  // Angles from the inverse trigonometric functions lie within ±180: fmod leaves those as they
+  // are (it is exact), so they skip it.
+  float w = std::abs(degrees) < 360.0f ? degrees : std::fmod(degrees, 360.0f);
   if (w < 0.0f) w += 360.0f;
   if (w >= 360.0f) w = 0.0f;  // rounding of a tiny negative angle
   return w;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -79,8 +80,15 @@ class StaticEvent {
   }
 
   void Raise(Args... args) const {
-    const auto list = list_.load(std::memory_order_acquire);
-    if (!list) return;
+    const List* list = Snapshot();
+    if (list == nullptr) return;
+    ++raising_;
+    struct Done {
+      const StaticEvent& e;
+      ~Done() {
+        if (--e.raising_ == 0) e.retired_.clear();
+      }
+    } done{*this};
     for (const Handler& h : *list) {
       if (h.tracksObject && h.object == nullptr) continue;
       if (h.function)
@@ -99,6 +107,7 @@ class StaticEvent {
   void Clear() {
     const auto old = list_.exchange(nullptr, std::memory_order_acq_rel);
     if (old) count_.fetch_sub(old->size(), std::memory_order_acq_rel);
+    version_.fetch_add(1, std::memory_order_acq_rel);
   }
 
  private:
@@ -137,6 +146,7 @@ class StaticEvent {
       if (list_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)),
                                       std::memory_order_acq_rel)) {
         count_.fetch_add(1, std::memory_order_acq_rel);
+        version_.fetch_add(1, std::memory_order_acq_rel);
         return;
       }
     }
@@ -153,12 +163,33 @@ class StaticEvent {
       if (!next->empty()) installed = std::move(next);
       if (list_.compare_exchange_weak(current, installed, std::memory_order_acq_rel)) {
         count_.fetch_sub(1, std::memory_order_acq_rel);
+        version_.fetch_add(1, std::memory_order_acq_rel);
         return;
       }
     }
   }
 
+  // The list to raise over: the main thread's copy of the installed one, taken again only after a
+  // change (so that a raise touches no reference count). A copy replaced during a raise is kept
+  // until the outermost raise ends: the raises under way still walk it.
+  const List* Snapshot() const {
+    const std::uint64_t version = version_.load(std::memory_order_acquire);
+    if (version != snapshotVersion_) {
+      if (raising_ > 0 && snapshot_) retired_.push_back(std::move(snapshot_));
+      snapshot_ = list_.load(std::memory_order_acquire);
+      snapshotVersion_ = version;
+    }
+    return snapshot_.get();
+  }
+
   std::atomic<std::shared_ptr<const List>> list_;
+  // Counts installed changes (after each succeeds), so that Snapshot sees when to take a copy.
+  std::atomic<std::uint64_t> version_{0};
+  // Main thread only (raising happens there).
+  mutable std::shared_ptr<const List> snapshot_;
+  mutable std::uint64_t snapshotVersion_ = 0;
+  mutable int raising_ = 0;  // raises under way (handlers may raise again)
+  mutable std::vector<std::shared_ptr<const List>> retired_;
   // Handlers in the list: each installed change adds its difference after it succeeds, so the
   // count is the list's length whenever no change is under way (Empty reads only this).
   std::atomic<std::size_t> count_{0};

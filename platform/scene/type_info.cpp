@@ -49,10 +49,12 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
   return nullptr;
 }
 
-const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
-  if (operations_.empty()) return nullptr;  // most types: a message passes them by at once
+const OperationInfo* TypeInfo::FindOperationByName(std::string_view name) const {
   auto it = operations_.find(name);
-  return it == operations_.end() ? nullptr : &it->second;
+  lastName_ = name;
+  lastOperation_ = it == operations_.end() ? nullptr : &it->second;
+  lastValid_ = true;
+  return lastOperation_;
 }
 
 namespace {

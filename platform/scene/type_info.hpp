@@ -190,8 +190,13 @@ class TypeInfo {
   // Stored fields, the base class's first.
   const std::vector<FieldInfo>& Fields() const { return fields_; }
   const FieldInfo* FindField(std::string_view name) const;
-  // Operations by name, including the base class's.
-  const OperationInfo* FindOperation(std::string_view name) const;
+  // Operations by name, including the base class's (asked of every component a message reaches:
+  // most types have none, which needs no call; the last name found is kept for the next ask).
+  const OperationInfo* FindOperation(std::string_view name) const {
+    if (operations_.empty()) return nullptr;
+    if (lastValid_ && name == lastName_) return lastOperation_;
+    return FindOperationByName(name);
+  }
   // True when `object` is an instance of this type (or a type derived from it).
   bool IsInstance(const Object& object) const { return isInstance_(object); }
   // Pointer to the described class inside `object`; nullptr if it isn't one.
@@ -227,6 +232,11 @@ class TypeInfo {
     }
   };
   std::unordered_map<std::string, OperationInfo, NameHash, std::equal_to<>> operations_;
+  const OperationInfo* FindOperationByName(std::string_view name) const;
+  // The last name FindOperation looked up and what it found (main thread only, as messages).
+  mutable std::string lastName_;
+  mutable const OperationInfo* lastOperation_ = nullptr;
+  mutable bool lastValid_ = false;  // cleared whenever an operation is added
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -448,7 +458,9 @@ class TypeBuilder {
       copy.invoke = [invoke = op.invoke](void* self, const Value& a) {
         invoke(static_cast<B*>(static_cast<T*>(self)), a);
       };
+      info_.lastValid_ = false;
       info_.operations_[name] = std::move(copy);
+      info_.lastValid_ = false;
     }
     for (const TypeInfo* r : base.required_)
       info_.required_.push_back(r);
@@ -500,6 +512,7 @@ class TypeBuilder {
   void AddOperation(const std::string& name, ValueKind kind, const TypeInfo& (*type)(),
                     std::function<bool(const Value&)> accepts,
                     std::function<void(void*, const Value&)> invoke) {
+    info_.lastValid_ = false;
     info_.operations_[name] =
         OperationInfo{name, kind, type, std::move(accepts), std::move(invoke)};
   }
