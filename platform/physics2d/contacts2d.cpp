@@ -31,8 +31,7 @@ b2Vec2 RelativeVelocity(const b2Contact& contact) {
 }  // namespace
 
 void ContactListener2D::PreSolve(b2Contact* contact, const b2Manifold*) {
-  impl_.preSolve.push_back(
-      {contact, static_cast<std::uint32_t>(impl_.preSolve.size()), RelativeVelocity(*contact)});
+  impl_.preSolve.Add(contact, RelativeVelocity(*contact));
 }
 
 bool ContactListener2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -63,57 +62,58 @@ void PhysicsWorld2D::Impl::CollectPairs() {
   previous.Swap(touching);
   touching.Clear();
   events.clear();
-  // The first value recorded for a contact is the one from before the solver (a time-of-impact
-  // sub-step may record it again later).
-  const auto byContact = [](const PreSolveRecord& x, const PreSolveRecord& y) {
-    if (x.contact != y.contact) return std::less<const b2Contact*>{}(x.contact, y.contact);
-    return x.order < y.order;
-  };
-  std::sort(preSolve.begin(), preSolve.end(), byContact);
+  // The touching contacts first, sorted by their pairs' keys, so that moments run in an order
+  // that does not depend on Box2D's lists; the pairs' states are then made in that order.
+  touches.clear();
   for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     const b2Fixture* fa = c->GetFixtureA();
     const b2Fixture* fb = c->GetFixtureB();
-    const detail2d::ColliderNode2D* na = detail2d::NodeOf(fa);
-    const detail2d::ColliderNode2D* nb = detail2d::NodeOf(fb);
-    PairState s;
-    s.key = {IdentityOf(*na->collider), IdentityOf(*nb->collider),
-             fa->IsSensor() || fb->IsSensor()};
-    s.a = na->collider;
-    s.b = nb->collider;
-    if (na->body != nullptr) s.bodyA = na->body->rigidbody;
-    if (nb->body != nullptr) s.bodyB = nb->body->rigidbody;
-    if (!s.key.trigger) {
-      b2WorldManifold wm;
-      c->GetWorldManifold(&wm);
-      s.pointCount = c->GetManifold()->pointCount;
-      s.normal = wm.normal;
-      for (int i = 0; i < s.pointCount; ++i) {
-        s.points[i] = wm.points[i];
-        s.separations[i] = wm.separations[i];
-      }
-      const auto it = std::lower_bound(preSolve.begin(), preSolve.end(),
-                                       PreSolveRecord{c, 0, b2Vec2_zero}, byContact);
-      s.relativeVelocity = (it != preSolve.end() && it->contact == c)
-                               ? it->relativeVelocity
-                               : detail2d::RelativeVelocity(*c);
-    }
-    if (s.key.b < s.key.a) {  // a is the collider with the smaller key
-      std::swap(s.key.a, s.key.b);
-      std::swap(s.a, s.b);
-      std::swap(s.bodyA, s.bodyB);
-      s.normal = -s.normal;
-      s.relativeVelocity = -s.relativeVelocity;
-    }
-    touching.States().push_back(s);
+    touches.push_back({PairKey::Of(*detail2d::NodeOf(fa)->collider, *detail2d::NodeOf(fb)->collider,
+                                   fa->IsSensor() || fb->IsSensor()),
+                       c});
   }
-  // In key order, so that moments run in an order that does not depend on Box2D's lists.
-  std::ranges::sort(touching.States(), std::less<>{}, &PairState::key);
+  std::ranges::sort(touches, std::less<>{}, &Touch::key);
+  std::vector<PairState>& states = touching.States();
+  states.resize(touches.size());
+  for (std::size_t i = 0; i < touches.size(); ++i)
+    FillState(states[i], touches[i].key, *touches[i].contact);
   touching.Seal();
   ComparePairs<PairState>(touching, previous, [&](PairPhase phase, const PairState& s) {
     events.push_back({phase, s});
     if (phase == PairPhase::End) events.back().state.pointCount = 0;
   });
+}
+
+void PhysicsWorld2D::Impl::FillState(PairState& s, const PairKey& key, b2Contact& c) const {
+  const b2Fixture* fa = c.GetFixtureA();
+  const b2Fixture* fb = c.GetFixtureB();
+  const detail2d::ColliderNode2D* na = detail2d::NodeOf(fa);
+  const detail2d::ColliderNode2D* nb = detail2d::NodeOf(fb);
+  s = PairState{};
+  s.key = key;
+  // a is the collider with the smaller key; Box2D's fixture A may be either.
+  const bool swapped = IdentityOf(*na->collider) != key.a;
+  if (swapped) std::swap(na, nb);
+  s.a = na->collider;
+  s.b = nb->collider;
+  if (na->body != nullptr) s.bodyA = na->body->rigidbody;
+  if (nb->body != nullptr) s.bodyB = nb->body->rigidbody;
+  if (key.trigger) return;
+  b2WorldManifold wm;
+  c.GetWorldManifold(&wm);
+  s.pointCount = c.GetManifold()->pointCount;
+  s.normal = wm.normal;
+  for (int i = 0; i < s.pointCount; ++i) {
+    s.points[i] = wm.points[i];
+    s.separations[i] = wm.separations[i];
+  }
+  const b2Vec2* v = preSolve.Of(&c);
+  s.relativeVelocity = v != nullptr ? *v : detail2d::RelativeVelocity(c);
+  if (swapped) {  // told from Box2D's A: turned to be told from a
+    s.normal = -s.normal;
+    s.relativeVelocity = -s.relativeVelocity;
+  }
 }
 
 void PhysicsWorld2D::Impl::Dispatch(bool sensors) {
@@ -129,7 +129,7 @@ void PhysicsWorld2D::Impl::Dispatch(bool sensors) {
 
 namespace {
 void Gather(const GameObject* o, std::vector<Ref<Component>>& out) {
-  if (o == nullptr || !o->ActiveInHierarchy()) return;
+  if (o == nullptr || o->BehaviourCount() == 0 || !o->ActiveInHierarchy()) return;
   for (std::size_t i = 0; i < o->ComponentCount(); ++i)
     if (Component& c = o->ComponentAt(i); c.IsBehaviour()) out.emplace_back(&c);
 }

@@ -503,7 +503,7 @@ void PhysicsWorld2D::Simulate(float dt) {
   m.Sync();
   m.ApplyImpulses();
   m.ApplyMoves(dt);
-  m.preSolve.clear();
+  m.preSolve.Clear();
   m.joints->BeforeStep();
   m.world.Step(dt, m.settings.velocityIterations, m.settings.positionIterations);
   m.joints->AfterStep(dt);

@@ -52,7 +52,7 @@ void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& 
   std::vector<Ref<Behaviour>> receivers;
   for (const Ref<GameObject>& ro : objects) {
     GameObject* o = ro.Get();
-    if (o == nullptr || !o->ActiveInHierarchy()) continue;
+    if (o == nullptr || o->BehaviourCount() == 0 || !o->ActiveInHierarchy()) continue;
     receivers.clear();
     for (std::size_t i = 0; i < o->ComponentCount(); ++i)
       if (o->ComponentAt(i).IsBehaviour())

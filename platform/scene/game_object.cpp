@@ -53,7 +53,10 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->transform_ = transform_;
   Component& c = *component;
   components_.push_back(std::move(component));
-  if (c.IsBehaviour()) scene_->OrderChanged();
+  if (c.IsBehaviour()) {
+    ++behaviours_;
+    scene_->OrderChanged();
+  }
   return c;
 }
 

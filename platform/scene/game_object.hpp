@@ -66,6 +66,8 @@ class GameObject final : public Object {
 
   std::size_t ComponentCount() const { return components_.size(); }
   Component& ComponentAt(std::size_t index) const { return *components_.at(index); }
+  // How many of its components are behaviours (the physics worlds ask for every contact).
+  std::size_t BehaviourCount() const { return behaviours_; }
 
   // Calls the operation `name` on every component of this object that has one accepting `arg`.
   // No receiver is no error; a receiver whose argument type does not match is skipped.
@@ -91,6 +93,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::size_t sceneIndex_ = 0;  // place in the scene's list of objects
   std::vector<std::unique_ptr<Component>> components_;
+  std::size_t behaviours_ = 0;  // of components_
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -150,17 +150,27 @@ class StepPairs {
     keys_.clear();
     for (const State& s : states_)
       keys_.push_back(s.key);
-    std::ranges::sort(keys_);
+    inKeyOrder_ = std::ranges::is_sorted(keys_);  // a world may list them so
+    if (!inKeyOrder_) std::ranges::sort(keys_);
   }
   bool Contains(const PairKey& key) const { return std::ranges::binary_search(keys_, key); }
+  // Whether the states are listed in key order (then keys()[i] is States()[i].key).
+  bool InKeyOrder() const { return inKeyOrder_; }
+  const std::vector<PairKey>& Keys() const { return keys_; }
   void Swap(StepPairs& other) noexcept {
     states_.swap(other.states_);
     keys_.swap(other.keys_);
+    std::swap(inKeyOrder_, other.inKeyOrder_);
+    matched_.swap(other.matched_);
   }
+  // Scratch of ComparePairs: whether each state has its key in the other step's list.
+  std::vector<std::uint8_t>& Matched() const { return matched_; }
 
  private:
   std::vector<State> states_;
   std::vector<PairKey> keys_;
+  bool inKeyOrder_ = true;
+  mutable std::vector<std::uint8_t> matched_;
 };
 
 // Compares this step's sealed pairs with the last step's: calls `emit(PairPhase, const State&)`
@@ -169,6 +179,33 @@ class StepPairs {
 // in its list's order.
 template <class State, class Emit>
 void ComparePairs(const StepPairs<State>& now, const StepPairs<State>& before, Emit&& emit) {
+  if (now.InKeyOrder() && before.InKeyOrder()) {
+    // Both in key order: one walk through the two lists finds the pairs they share.
+    std::vector<std::uint8_t>& inBefore = now.Matched();
+    std::vector<std::uint8_t>& inNow = before.Matched();
+    const std::vector<PairKey>& a = now.Keys();
+    const std::vector<PairKey>& b = before.Keys();
+    inBefore.assign(a.size(), 0);
+    inNow.assign(b.size(), 0);
+    for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+      if (a[i] < b[j]) {
+        ++i;
+      } else if (b[j] < a[i]) {
+        ++j;
+      } else {
+        inBefore[i++] = 1;
+        inNow[j++] = 1;
+      }
+    }
+    const std::vector<State>& states = now.States();
+    for (std::size_t i = 0; i < states.size(); ++i)
+      if (!inBefore[i]) emit(PairPhase::Begin, states[i]);
+    for (std::size_t i = 0; i < states.size(); ++i)
+      if (inBefore[i]) emit(PairPhase::Stay, states[i]);
+    for (std::size_t j = 0; j < before.States().size(); ++j)
+      if (!inNow[j]) emit(PairPhase::End, before.States()[j]);
+    return;
+  }
   for (const State& s : now.States())
     if (!before.Contains(s.key)) emit(PairPhase::Begin, s);
   for (const State& s : now.States())

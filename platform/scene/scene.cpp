@@ -311,6 +311,7 @@ void Scene::DestroyComponentNow(Component& c) {
   if (it == o.components_.end()) return;
   std::unique_ptr<Component> doomed = std::move(*it);
   o.components_.erase(it);
+  if (doomed->IsBehaviour()) --o.behaviours_;
   detail::ObjectTable::Release(doomed->Key());
   orderDirty_ = true;
 }

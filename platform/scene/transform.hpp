@@ -23,13 +23,16 @@ class Transform final : public Component {
  public:
   static void Describe(TypeBuilder<Transform>& t) { t.Name("Transform"); }
 
-  // World pose (cached: read in hot loops, so the cached case is inline).
+  // World pose (cached: read in hot loops, so the cached case is inline; a root object's is its
+  // local pose, read without the cache).
   Vec3f Position() const {
+    if (parent_ == nullptr) return localPosition_;
     UpdateCache();
     return Vec3f(localToWorld_[3]);
   }
   void Position(const Vec3f& position);
   Quatf Rotation() const {
+    if (parent_ == nullptr) return localRotation_;
     UpdateCache();
     return worldRotation_;
   }
