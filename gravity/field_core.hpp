@@ -156,20 +156,14 @@ class FieldCore : public orbitkit::Behaviour {
     if (!rigidbodyCollection) rigidbodyCollection.emplace();
     auto& marks = *rigidbodyCollection;
     if (marks.empty()) return;
-    // A collider's attached body is a live body or the empty handle, which has no entry.
-    const auto reset = [&marks](const orbitkit::Ref<ColliderType>& ref) {
-      const ColliderType* coll = ref.Get();
-      if (coll == nullptr) return;
-      BodyType* rigid = coll->AttachedBody();
-      if (rigid == nullptr) return;
-      if (bool* mark = marks.find_value(orbitkit::Ref<BodyType>(rigid))) *mark = false;
-    };
     const std::size_t colliders = std::min(colliderListState_.filled, colliderList.size());
+    Remember(colliderMemo_, colliders);
     for (std::size_t i = 0; i < colliders; ++i)
-      reset(colliderList[i]);
+      Reset(colliderList[i], colliderMemo_[i]);
     const std::size_t hits = std::min(raycastHitListState_.filled, raycastHitList.size());
+    Remember(hitMemo_, hits);
     for (std::size_t i = 0; i < hits; ++i)
-      reset(raycastHitList[i].collider);
+      Reset(raycastHitList[i].collider, hitMemo_[i]);
   }
   // False when `rigid` was already judged in this step.
   bool RigidbodieCollectionValidate(BodyType& rigid) const {
@@ -231,12 +225,12 @@ class FieldCore : public orbitkit::Behaviour {
   template <class Fill, class Allocate>
   void GatherColliders(bool nonAlloc, Fill&& fill, Allocate&& allocate) {
     Gather(colliderList, colliderListState_, colliderListCount, nonAlloc, fill, allocate);
-    JudgeResults(colliderList, colliderListCount);
+    JudgeResults(colliderList, colliderListCount, colliderMemo_);
   }
   template <class Fill, class Allocate>
   void GatherHits(bool nonAlloc, Fill&& fill, Allocate&& allocate) {
     Gather(raycastHitList, raycastHitListState_, raycastHitListCount, nonAlloc, fill, allocate);
-    JudgeResults(raycastHitList, raycastHitListCount);
+    JudgeResults(raycastHitList, raycastHitListCount, hitMemo_);
   }
 
   // The display's renderer, restyled for a redraw (width, corners, material, the colour of the
@@ -341,6 +335,17 @@ class FieldCore : public orbitkit::Behaviour {
   std::int32_t raycastHitListCount = 0;
 
  private:
+  // What the clean remembers of a results entry: the entry's collider and the mark of the body
+  // it was attached to when last looked up, with the scene's structure revision and the marks'
+  // generation then. While both stay the same and the entry names the same collider, the
+  // collider is attached to the same body and the mark has not moved: the clean resets it
+  // without a look at the collider or the body.
+  struct Remembered {
+    orbitkit::detail::ObjectKey collider;
+    bool* mark = nullptr;  // none: look it up
+    std::uint64_t revision = 0;
+    std::uint64_t generation = 0;
+  };
   Field& Self() { return static_cast<Field&>(*this); }
 
   // Makes the buffers that wake made, or would have made: a missing array becomes a buffer of
@@ -383,7 +388,8 @@ class FieldCore : public orbitkit::Behaviour {
   // skips missing colliders, triggers, bodiless colliders and bodies judged already; for a body
   // the filters let through, the law, then the static event, then the message; then marks it.
   template <class Result>
-  void JudgeResults(const std::vector<Result>& list, const std::int32_t& count) {
+  void JudgeResults(const std::vector<Result>& list, const std::int32_t& count,
+                    std::vector<Remembered>& memo) {
     Field& field = Self();
     auto& own = GetTransform();
     // An index past the array (which a handler could have replaced) ends the walk.
@@ -399,7 +405,16 @@ class FieldCore : public orbitkit::Behaviour {
       // The body's mark, found once for the test and for marking it: unless code from outside
       // the field ran in between (handlers, receivers), which may add entries and so move it.
       bool* mark = rigidbodyCollection ? rigidbodyCollection->find_value(rigidRef) : nullptr;
-      if (mark != nullptr && *mark) continue;
+      // The next clean resets this mark without looking the body up again (the entry keeps its
+      // place in the array until the next query).
+      const auto remember = [&](bool* at) {
+        if (index >= memo.size()) memo.resize(list.size());
+        Note(memo[index], collRef, at);
+      };
+      if (mark != nullptr && *mark) {
+        remember(mark);
+        continue;
+      }
       bool outsideCodeRan = false;
       if (filterProperties.ValidateFilters(*rigid, *coll)) {
         field.ApplyForce(*rigid, own, *coll);
@@ -413,11 +428,40 @@ class FieldCore : public orbitkit::Behaviour {
               kApplyMessage, orbitkit::Value(orbitkit::Ref<orbitkit::Object>(&field)));
         }
       }
-      if (mark != nullptr && !outsideCodeRan)
+      if (mark != nullptr && !outsideCodeRan) {
         *mark = true;
-      else
+      } else {
         MarkJudged(rigidRef);
+        mark = rigidbodyCollection->find_value(rigidRef);
+      }
+      remember(mark);
     }
+  }
+
+  static void Remember(std::vector<Remembered>& memo, std::size_t entries) {
+    if (memo.size() < entries) memo.resize(entries);
+  }
+  void Note(Remembered& memo, const orbitkit::Ref<ColliderType>& coll, bool* mark) const {
+    memo = Remembered{coll.Key(), mark, orbitkit::StructureRevision(),
+                      rigidbodyCollection->Generation()};
+  }
+  // Step 1.2 for one entry: the mark of the body attached to the entry's collider (if both exist
+  // and the body has one) is set to false.
+  void Reset(const orbitkit::Ref<ColliderType>& ref, Remembered& memo) {
+    auto& marks = *rigidbodyCollection;
+    if (memo.mark != nullptr && memo.collider == ref.Key() &&
+        memo.revision == orbitkit::StructureRevision() && memo.generation == marks.Generation()) {
+      *memo.mark = false;
+      return;
+    }
+    const ColliderType* coll = ref.Get();
+    if (coll == nullptr) return;
+    // A collider's attached body is a live body or none.
+    BodyType* rigid = coll->AttachedBody();
+    if (rigid == nullptr) return;
+    bool* mark = marks.find_value(orbitkit::Ref<BodyType>(rigid));
+    if (mark != nullptr) *mark = false;
+    Note(memo, ref, mark);
   }
 
   // Gives `rigid` a true mark (making the map if missing).
@@ -431,6 +475,7 @@ class FieldCore : public orbitkit::Behaviour {
 
   ResultsState colliderListState_;
   ResultsState raycastHitListState_;
+  std::vector<Remembered> colliderMemo_, hitMemo_;  // beside colliderList and raycastHitList
 };
 
 }  // namespace Vrellmoor

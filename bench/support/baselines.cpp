@@ -15,7 +15,7 @@ constexpr auto kNoTriggers = QueryTriggerInteraction::Ignore;
 void Push(const Ref<Collider>& found) {
   const Collider* c = found.Get();
   if (c == nullptr) return;
-  Rigidbody* body = c->AttachedRigidbody().Get();
+  Rigidbody* body = c->AttachedBody();
   if (body == nullptr) return;
   body->AddForceAtPosition(kPower * (body->GetTransform().Position() - kOrigin), kOrigin,
                            ForceApplyMode::Force);
@@ -24,7 +24,7 @@ void Push(const Ref<Collider>& found) {
 void Push2D(const Ref<Collider2D>& found) {
   const Collider2D* c = found.Get();
   if (c == nullptr) return;
-  Rigidbody2D* body = c->AttachedRigidbody().Get();
+  Rigidbody2D* body = c->AttachedBody();
   if (body == nullptr) return;
   const Vec3f p = body->GetTransform().Position();
   body->AddForceAtPosition(kPower * (Vec2f(p.x, p.y) - kOrigin2D), kOrigin2D,

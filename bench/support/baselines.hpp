@@ -1,7 +1,8 @@
 #pragma once
 // The platform work a field's physics step cannot avoid, as one call: the field's query at the
 // origin (identity rotation: forward +z, right +x) and one push per collider found, on the body
-// attached to it: AddForceAtPosition(kPower · (body position − origin), origin) in mode Force.
+// attached to it (found as the fields find it, Collider::AttachedBody):
+// AddForceAtPosition(kPower · (body position − origin), origin) in mode Force.
 // Each returns the number of results of its query.
 //
 // A field-step case measures its step over the same scene and reports the ratio to these, as the

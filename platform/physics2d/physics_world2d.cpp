@@ -258,6 +258,7 @@ void PhysicsWorld2D::Remove(Collider2D& collider) {
   CheckUnlocked(m.world);
   m.DetachFixture(*node);
   detail2d::EraseValue(m.dirtyColliders, node);
+  NoteStructureChange();
   collider.node_ = nullptr;
   Impl::UpdateWatch(collider.GetTransform());
   const std::size_t i = node->index;
@@ -290,6 +291,7 @@ void PhysicsWorld2D::LayerChanged(Transform& transform) {
 
 void PhysicsWorld2D::Impl::MarkDirty(ColliderNode2D& node) {
   if (node.dirty) return;
+  NoteStructureChange();  // until synced, a collider looks for its body in the hierarchy
   node.dirty = true;
   dirtyColliders.push_back(&node);
 }

@@ -10,6 +10,10 @@
 
 namespace orbitkit {
 
+namespace detail3d {
+class World;
+}
+
 class PhysicsSettings3D final : public EngineService {
  public:
   explicit PhysicsSettings3D(Engine&) { layerMasks_.fill(~0u); }
@@ -31,6 +35,7 @@ class PhysicsSettings3D final : public EngineService {
   std::uint64_t MatrixRevision() const { return revision_; }
 
  private:
+  friend class detail3d::World;  // its bodies read the revision through a pointer
   Vec3f gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;
   std::array<std::uint32_t, 32> layerMasks_{};

@@ -248,6 +248,7 @@ World::World(PhysicsWorld3D& owner_, Scene& scene_)
   gCompoundChildShapePairCallback = &ChildShapePair;
   gCompoundCompoundChildShapePairCallback = &ChildShapePair;
   matrixRevision = settings.MatrixRevision();
+  syncView = SyncView{&dirtyColliders, &dirtyBodies, &matrixRevision, &settings.revision_};
   joints = std::make_unique<Joints3D>(*this);
 }
 
@@ -376,6 +377,9 @@ void World::AddBody(Rigidbody& rb) {
   b.index = bodies.size();
   bodies.push_back(std::move(owned));
   rb.node_ = &b;
+  rb.sync_ = &syncView;
+  rb.centerOfMass_ = b.body->getWorldTransform().getOrigin().m_floats;
+  rb.DropPushes();
   Watch(*b.transform, &b, nullptr);
   RebuildBody(b, false);
   BodySettingsChanged(b);  // flags, mass and the world's groups
@@ -403,6 +407,9 @@ void World::RemoveBody(Rigidbody& rb) {
   WakeTouching(*b.body);
   world->removeRigidBody(b.body.get());
   rb.node_ = nullptr;
+  rb.sync_ = nullptr;
+  rb.centerOfMass_ = nullptr;
+  rb.DropPushes();  // forces added meanwhile are dropped (its listing is passed over)
   b.body->setCollisionShape(&emptyShape);  // its colliders' shapes are rebuilt below
   b.solo = nullptr;
   // Its colliders become static or join a body further up.
@@ -488,6 +495,10 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
     shape = b.compound.get();
   }
   btRigidBody& body = *b.body;
+  // A push reads the centre of mass where it is kept: the only collider's placed centre (read
+  // by the query that found it just before), or Bullet's pose.
+  b.rigidbody->centerOfMass_ =
+      b.solo != nullptr ? &b.solo->placed.center.x : body.getWorldTransform().getOrigin().m_floats;
   const bool reshaped = body.getCollisionShape() != shape;
   if (reshaped) body.setCollisionShape(shape);
   if (b.Kinematic())
@@ -545,7 +556,10 @@ void World::Closing() {
 }
 
 void World::PlaceBody(BodyNode& b) {
-  if (!SimulablePose(*b.transform, "Rigidbody")) return;  // it stays where it was
+  if (!SimulablePose(*b.transform, "Rigidbody")) {  // it stays where it was
+    if (b.solo != nullptr) Place(*b.solo, b.body->getWorldTransform());
+    return;
+  }
   const btTransform pose = ToBt(b.transform->Position(), b.transform->Rotation()) * b.principal;
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
@@ -683,6 +697,7 @@ void World::AddCollider(Collider& c) {
   }
   n.index = colliders.size();
   colliders.push_back(std::move(owned));
+  NoteStructureChange();
   c.node_ = &n;
   c.pendingColliders_ = &dirtyColliders;
   Watch(*n.transform, nullptr, &n);
@@ -698,6 +713,7 @@ void World::RemoveCollider(Collider& c) {
   if (n.dirty) std::erase(dirtyColliders, &n);
   nodesById[static_cast<std::size_t>(n.id)] = nullptr;
   freeIds.push_back(n.id);
+  NoteStructureChange();
   c.node_ = nullptr;
   const std::size_t at = n.index;
   std::unique_ptr<ColliderNode> doomed = std::move(colliders[at]);
@@ -753,6 +769,7 @@ void World::Attach(ColliderNode& n, BodyNode* body) {
 }
 
 void World::SetBody(ColliderNode& n, BodyNode* body) {
+  NoteStructureChange();
   n.body = body;
   n.collider->attachedBody_ = body != nullptr ? Ref<Rigidbody>(body->rigidbody) : nullptr;
   n.collider->attachedPointer_ = body != nullptr ? body->rigidbody : nullptr;
@@ -858,8 +875,7 @@ void BodyNode::AddForceChecked(const Vec3f& v, ForceApplyMode mode) {
   if (!Finite(v, "force")) return;
   switch (mode) {
     case ForceApplyMode::Force:
-      force += v;
-      break;
+      return rigidbody->PushForce(v);
     case ForceApplyMode::Impulse:
       impulse += v;
       break;
@@ -879,8 +895,7 @@ void BodyNode::AddTorqueChecked(const Vec3f& v, ForceApplyMode mode) {
   if (!Finite(v, "torque")) return;
   switch (mode) {
     case ForceApplyMode::Force:
-      torque += v;
-      break;
+      return rigidbody->PushTorque(v);
     case ForceApplyMode::Impulse:
       angularImpulse += v;
       break;
@@ -912,6 +927,19 @@ void World::ApplyMove(BodyNode& b) {
   b.movePosition.reset();
   b.moveRotation.reset();
   b.movePending = false;
+}
+
+void World::TakePushes() {
+  for (const Ref<Rigidbody>& r : pushed) {
+    Rigidbody* rb = r.Get();
+    if (rb == nullptr || !rb->pushed_ || rb->node_ == nullptr) continue;
+    BodyNode& b = *rb->node_;
+    b.force = rb->pushForce_;
+    b.torque = rb->pushTorque_;
+    b.forcesPending = true;
+    rb->DropPushes();
+  }
+  pushed.clear();
 }
 
 void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
@@ -981,6 +1009,7 @@ void World::Simulate(float dt) {
   Sync();
   const bool gravityChanged = settings.Gravity() != gravity;
   gravity = settings.Gravity();
+  TakePushes();
   for (const auto& b : bodies)
     ApplyPending(*b, dt, gravityChanged);
   joints->BeforeStep(dt);
@@ -1033,6 +1062,7 @@ void PhysicsWorld3D::TransformChanged(Transform& transform) {
   for (detail3d::ColliderNode* n : it->second.colliders) {
     if (n->dirty) continue;
     n->dirty = true;
+    NoteStructureChange();  // until synced, a collider looks for its body in the hierarchy
     impl_->dirtyColliders.push_back(n);
   }
 }

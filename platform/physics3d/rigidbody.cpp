@@ -133,22 +133,23 @@ void Rigidbody::AddForce(const Vec3f& force, ForceApplyMode mode) {
   if (node_) node_->AddForce(force, mode);
 }
 
-void Rigidbody::AddForceAtPosition(const Vec3f& force, const Vec3f& point, ForceApplyMode mode) {
+void Rigidbody::AddForceAtPositionInWorld(const Vec3f& force, const Vec3f& point,
+                                          ForceApplyMode mode) {
   detail3d::BodyNode* n = node_;
   if (n == nullptr) return;
   n->world->Sync();
   const Vec3f center = detail3d::ToGlm(n->body->getWorldTransform().getOrigin());
   const Vec3f torque = glm::cross(point - center, force);
-  // Every field's push: a finite force in mode Force, added at once.
   if (mode == ForceApplyMode::Force && detail3d::BodyNode::AllFinite(force) &&
-      detail3d::BodyNode::AllFinite(torque)) [[likely]] {
-    n->force += force;
-    n->torque += torque;
-    n->forcesPending = true;
-    return;
-  }
+      detail3d::BodyNode::AllFinite(torque))
+    return Push(force, torque);
   n->AddForce(force, mode);
   n->AddTorque(torque, mode);
+}
+
+void Rigidbody::Pushed() {
+  pushed_ = true;
+  node_->world->pushed.emplace_back(this);
 }
 
 void Rigidbody::AddTorque(const Vec3f& torque, ForceApplyMode mode) {

@@ -24,6 +24,12 @@
 // A body outside the world (component disabled, object inactive) keeps its settings and set
 // velocities; forces added meanwhile are dropped.
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
 #include "platform/scene/component.hpp"
 #include "platform/scene/math.hpp"
 #include "platform/scene/type_info.hpp"
@@ -32,7 +38,18 @@ namespace orbitkit {
 
 namespace detail3d {
 struct BodyNode;
+struct ColliderNode;
 class World;
+// What a body reads of its world to know that nothing waits to be synced (kept by the world).
+struct SyncView {
+  const std::vector<ColliderNode*>* colliders = nullptr;
+  const std::vector<BodyNode*>* bodies = nullptr;
+  const std::uint64_t* revision = nullptr;          // the layer matrix the world has taken in
+  const std::uint64_t* settingsRevision = nullptr;  // the settings' own
+  bool Synced() const {
+    return colliders->empty() && bodies->empty() && *revision == *settingsRevision;
+  }
+};
 }  // namespace detail3d
 
 class Rigidbody final : public Component {
@@ -74,8 +91,20 @@ class Rigidbody final : public Component {
 
   void AddForce(const Vec3f& force, ForceApplyMode mode = ForceApplyMode::Force);
   // A force at a world point: the force, plus the torque (point - centre of mass) × force.
+  // (Inline: every field pushes each body it finds with it, a finite force in mode Force, which
+  // is added here while the world has nothing to sync.)
   void AddForceAtPosition(const Vec3f& force, const Vec3f& point,
-                          ForceApplyMode mode = ForceApplyMode::Force);
+                          ForceApplyMode mode = ForceApplyMode::Force) {
+    if (mode == ForceApplyMode::Force && sync_ != nullptr && sync_->Synced()) {
+      const Vec3f center(centerOfMass_[0], centerOfMass_[1], centerOfMass_[2]);
+      const Vec3f torque = glm::cross(point - center, force);
+      if (FiniteSum(force) && FiniteSum(torque)) [[likely]] {
+        Push(force, torque);
+        return;
+      }
+    }
+    AddForceAtPositionInWorld(force, point, mode);
+  }
   void AddTorque(const Vec3f& torque, ForceApplyMode mode = ForceApplyMode::Force);
   // A push away from `centre` lowered by `upwardsModifier` along world up, toward the centre of
   // mass, of `force` × (1 - distance / radius) where distance is from `centre` to the centre of
@@ -97,6 +126,36 @@ class Rigidbody final : public Component {
  private:
   friend class PhysicsWorld3D;
   friend class detail3d::World;
+  friend struct detail3d::BodyNode;
+  // A sum of finite numbers is finite unless it overflows: a quick test for the common case.
+  static bool FiniteSum(const Vec3f& v) { return std::isfinite(v.x + v.y + v.z); }
+  // Adds to the pushes in mode Force since the last step (the world takes them in before it).
+  void Push(const Vec3f& force, const Vec3f& torque) {
+    pushForce_ += force;
+    pushTorque_ += torque;
+    if (!pushed_) Pushed();
+  }
+  void PushForce(const Vec3f& force) {
+    pushForce_ += force;
+    if (!pushed_) Pushed();
+  }
+  void PushTorque(const Vec3f& torque) {
+    pushTorque_ += torque;
+    if (!pushed_) Pushed();
+  }
+  void Pushed();  // the first push since the last step: the world lists the body
+  void AddForceAtPositionInWorld(const Vec3f& force, const Vec3f& point, ForceApplyMode mode);
+  void DropPushes() {
+    pushForce_ = pushTorque_ = Vec3f(0.0f);
+    pushed_ = false;
+  }
+
+  // What a push reads and writes, first (kept by the world while the body is in it).
+  detail3d::BodyNode* node_ = nullptr;
+  const detail3d::SyncView* sync_ = nullptr;
+  const float* centerOfMass_ = nullptr;  // x, y, z of the simulated centre of mass
+  Vec3f pushForce_{0.0f}, pushTorque_{0.0f};
+  bool pushed_ = false;
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
@@ -106,7 +165,6 @@ class Rigidbody final : public Component {
   // Run-time state kept while the body is outside the world.
   Vec3f velocity_{0.0f};
   Vec3f angularVelocity_{0.0f};
-  detail3d::BodyNode* node_ = nullptr;
 };
 
 }  // namespace orbitkit

@@ -41,11 +41,14 @@ enum Group : int {
 };
 
 struct ColliderNode {
-  // What queries and the body lookup after them read, together in the first two cache lines.
-  geometry::Shape placed;  // in the world as simulated now (kept by World::Place)
+  // What queries read, together: a sphere's test and its result in the first cache line.
   bool trigger = false;
   int layer = 0;  // the object's layer (kept up to date by LayerChanged)
   Ref<Collider> ref;
+  // In the world as simulated now (kept by World::Place). A body's only collider at its centre
+  // (BodyNode::solo) is placed with the body's simulated pose, always: its centre is the body's
+  // centre of mass.
+  geometry::Shape placed;
   BodyNode* body = nullptr;  // none: static
   World* world = nullptr;
   Collider* collider = nullptr;
@@ -92,9 +95,8 @@ struct BodyNode {
   float drag = 0.0f, angularDrag = 0.0f;
   Vec3f preStepVelocity{0.0f};
 
-  // What a push writes.
-  Vec3f force{0.0f}, torque{0.0f};  // mode Force, pending until the next step
   Rigidbody* rigidbody = nullptr;
+  Vec3f force{0.0f}, torque{0.0f};  // mode Force, taken in from the Rigidbody before the step
   float maxAngularVelocity = 0.0f;
   std::unique_ptr<btCompoundShape> compound;  // made when first needed
   std::vector<ColliderNode*> colliders;       // solid ones in compound order, then triggers
@@ -128,15 +130,15 @@ struct BodyNode {
   }
   // Queued for the next step. Finite forces in mode Force, the push of every field, take the
   // inline path; the rest (other modes, refusals with their log line) the full one.
+  // (Forces and torques in mode Force gather in the Rigidbody, with every push of a field; the
+  // world takes them in before the step, TakePushes.)
   void AddForce(const Vec3f& v, ForceApplyMode mode) {
     if (mode != ForceApplyMode::Force || !AllFinite(v)) return AddForceChecked(v, mode);
-    force += v;
-    forcesPending = true;
+    rigidbody->PushForce(v);
   }
   void AddTorque(const Vec3f& v, ForceApplyMode mode) {
     if (mode != ForceApplyMode::Force || !AllFinite(v)) return AddTorqueChecked(v, mode);
-    torque += v;
-    forcesPending = true;
+    rigidbody->PushTorque(v);
   }
   void AddForceChecked(const Vec3f& v, ForceApplyMode mode);
   void AddTorqueChecked(const Vec3f& v, ForceApplyMode mode);
@@ -233,6 +235,10 @@ class World {
   std::vector<ColliderNode*> dirtyColliders;
   std::vector<BodyNode*> dirtyBodies;
   std::uint64_t matrixRevision = 0;
+  SyncView syncView;  // the three above and the settings' revision, for the bodies
+  // Bodies pushed in mode Force since the last step (a body that left and came back may be
+  // listed twice; the first takes its pushes).
+  std::vector<Ref<Rigidbody>> pushed;
   Vec3f gravity{0.0f};  // as last given to the bodies
   IgnoredPairs ignored;
 
@@ -307,6 +313,7 @@ class World {
 
   // Step.
   void Simulate(float dt);
+  void TakePushes();
   void ApplyPending(BodyNode& b, float dt, bool gravityChanged);
   void ApplyMove(BodyNode& b);
   void WriteBack();

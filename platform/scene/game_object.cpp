@@ -49,6 +49,7 @@ void GameObject::SetActive(bool active) {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
+  NoteStructureChange();
   component->owner_ = this;
   component->transform_ = transform_;
   Component& c = *component;

@@ -27,6 +27,7 @@ void ObjectTable::Release(ObjectKey key) {
   Slot& s = slots[key.slot];
   if (s.generation != key.generation) return;
   s.object = nullptr;
+  NoteStructureChange();
   ++s.generation;
   if (s.generation == 0) s.generation = 1;
   freeSlots_.push_back(key.slot);

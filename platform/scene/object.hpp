@@ -58,6 +58,22 @@ class ObjectTable {
 };
 }  // namespace detail
 
+namespace detail {
+inline constinit std::uint64_t structureRevision = 1;
+}
+// A number that moves on with every change after which a collider may be attached to another
+// body or a handle may no longer resolve: an object destroyed, a component added, enabled or
+// disabled, an object moved in the hierarchy, a collider attached anew or waiting for its
+// world's sync. What remembers such look-ups between steps (a field's marks) holds while it
+// stays the same. Main-thread only, like the handles.
+inline std::uint64_t StructureRevision() {
+  return detail::structureRevision;
+}
+// Engine use: notes a change of that kind.
+inline void NoteStructureChange() {
+  ++detail::structureRevision;
+}
+
 // Base of every engine object.
 class Object {
  public:

@@ -129,6 +129,11 @@ class RefMap {
     if (count * 2 > capacity_) Rehash(CapacityFor(count));
   }
 
+  // Moves on whenever the entries may have moved (an added entry made room, the map was
+  // assigned or swapped), and differs from that of every other map: a pointer to a value found
+  // under one generation stays good while the generation stays.
+  std::uint64_t Generation() const { return generation_; }
+
  private:
   // A vacant place holds this key: slot 0 is never an object's, and the null handle's
   // generation is 0, so no handle has it.
@@ -178,6 +183,7 @@ class RefMap {
     return capacity;
   }
   void Rehash(std::size_t capacity) {
+    generation_ = NextGeneration();
     std::unique_ptr<Entry[]> old = std::move(entries_);
     const std::size_t oldCapacity = capacity_;
     entries_ = std::make_unique<Entry[]>(capacity);
@@ -198,6 +204,12 @@ class RefMap {
     std::swap(mask_, o.mask_);
     std::swap(shift_, o.shift_);
     std::swap(size_, o.size_);
+    generation_ = NextGeneration();
+    o.generation_ = NextGeneration();
+  }
+  static std::uint64_t NextGeneration() {
+    static std::uint64_t last = 0;
+    return ++last;
   }
 
   std::unique_ptr<Entry[]> entries_;  // capacity_ places, a power of two, at most half full
@@ -205,6 +217,7 @@ class RefMap {
   std::size_t mask_ = 0;
   int shift_ = 64;  // 64 - log2(capacity_)
   std::size_t size_ = 0;
+  std::uint64_t generation_ = NextGeneration();
 };
 
 }  // namespace orbitkit

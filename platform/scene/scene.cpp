@@ -162,6 +162,7 @@ void Scene::WakeAll() {
 
 void Scene::Activate(Component& c) {
   if (dying_) return;
+  NoteStructureChange();
   Ref<Component> alive(c);
   if (!c.woken_) {
     c.woken_ = true;
@@ -176,6 +177,7 @@ void Scene::Activate(Component& c) {
 
 void Scene::Deactivate(Component& c) {
   if (!c.enableCalled_) return;
+  NoteStructureChange();
   c.enableCalled_ = false;
   RunMoment(c, "disable", [&] { c.OnDisable(); });
 }

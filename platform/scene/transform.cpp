@@ -130,6 +130,7 @@ Transform& Transform::Root() {
 }
 
 void Transform::Detach() {
+  NoteStructureChange();
   auto& siblings = parent_ ? parent_->children_ : GetScene().RootList();
   // From the end: objects are mostly taken apart newest first (a scene's teardown), which is
   // then constant time per object.
@@ -139,6 +140,7 @@ void Transform::Detach() {
 }
 
 void Transform::Attach(Transform* parent, std::size_t index) {
+  NoteStructureChange();
   parent_ = parent;
   auto& siblings = parent_ ? parent_->children_ : GetScene().RootList();
   index = std::min(index, siblings.size());
