@@ -392,6 +392,7 @@ class FieldCore : public orbitkit::Behaviour {
                     std::vector<Remembered>& memo) {
     Field& field = Self();
     auto& own = GetTransform();
+    std::optional<orbitkit::Value> message;  // the message's argument, made once
     // An index past the array (which a handler could have replaced) ends the walk.
     for (std::int32_t i = 0; i < count; ++i) {
       const auto index = static_cast<std::size_t>(i);
@@ -424,8 +425,8 @@ class FieldCore : public orbitkit::Behaviour {
         }
         if (eventProperties.EnableSendMessage()) {
           outsideCodeRan = true;
-          rigidRef->GetGameObject().SendMessage(
-              kApplyMessage, orbitkit::Value(orbitkit::Ref<orbitkit::Object>(&field)));
+          if (!message) message.emplace(orbitkit::Ref<orbitkit::Object>(&field));
+          rigidRef->GetGameObject().SendMessage(kApplyMessage, *message);
         }
       }
       if (mark != nullptr && !outsideCodeRan) {

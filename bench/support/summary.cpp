@@ -119,7 +119,10 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     counter("ratio", once.ratio);
     counter("allocs", once.allocs);
     counter("found", once.found);
-    (scene.rfind("joints:", 0) == 0 ? joints_ : sceneCases_).push_back(std::move(once));
+    if (scene.rfind("joints:", 0) == 0)
+      joints_.push_back(std::move(once));
+    else if (scene.rfind("bodies:", 0) == 0)
+      sceneCases_.push_back(std::move(once));
   }
   ConsoleReporter::ReportRuns(runs);
 }

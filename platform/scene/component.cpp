@@ -11,8 +11,8 @@ Scene& Component::GetScene() const {
   return owner_->GetScene();
 }
 
-const TypeInfo* Component::Info() const {
-  if (info_ == nullptr) info_ = TypeInfo::Of(*this);  // a type not yet described is asked again
+const TypeInfo* Component::FindInfo() const {
+  info_ = TypeInfo::Of(*this);  // a type not yet described is asked again
   return info_;
 }
 

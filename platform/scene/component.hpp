@@ -60,7 +60,7 @@ class Component : public Object {
   bool IsDestroyRequested() const { return destroyRequested_; }
   // TypeInfo::Of(*this), kept once found (the dynamic type never changes): messages ask it of
   // every component of the receiving object.
-  const TypeInfo* Info() const;
+  const TypeInfo* Info() const { return info_ != nullptr ? info_ : FindInfo(); }
 
  protected:
   bool isBehaviour_ = false;
@@ -78,6 +78,7 @@ class Component : public Object {
   bool started_ = false;       // first-frame moment ran
   bool destroyRequested_ = false;
   mutable const TypeInfo* info_ = nullptr;  // see Info
+  const TypeInfo* FindInfo() const;
 };
 
 // Writes the failure of one moment to the log (see RunMoment). `component` may be destroyed.

@@ -1,5 +1,6 @@
 #include "platform/scene/game_object.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <stdexcept>
@@ -84,15 +85,21 @@ void GameObject::SendMessage(std::string_view name, const Value& arg) {
     const TypeInfo* type = nullptr;
     const OperationInfo* operation = nullptr;
   };
+  const auto operationOf = [name](const Component& c) -> const OperationInfo* {
+    const TypeInfo* type = c.Info();
+    return type != nullptr ? type->FindOperation(name) : nullptr;
+  };
+  if (std::none_of(components_.begin(), components_.end(),
+                   [&](const auto& c) { return operationOf(*c) != nullptr; }))
+    return;
   constexpr std::size_t kInlineReceivers = 8;
   std::array<Receiver, kInlineReceivers> inlineReceivers;
   std::vector<Receiver> heapReceivers;
   std::size_t count = 0;
   for (const auto& c : components_) {
-    const TypeInfo* type = c->Info();
-    const OperationInfo* op = type != nullptr ? type->FindOperation(name) : nullptr;
+    const OperationInfo* op = operationOf(*c);
     if (op == nullptr) continue;
-    const Receiver r{Ref<Component>(c.get()), type, op};
+    const Receiver r{Ref<Component>(c.get()), c->Info(), op};
     if (count < kInlineReceivers) {
       inlineReceivers[count] = r;
     } else {
