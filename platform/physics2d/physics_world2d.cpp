@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -580,8 +581,21 @@ void PhysicsWorld2D::Impl::WritePose(BodyNode2D& node) {
   const b2Vec2& p = body.GetPosition();
   node.written = p;
   node.writtenAngle = body.GetAngle();
-  t.SetWorldPoseFrom(kWatchMask, Vec3f(p.x, p.y, t.Position().z),
-                     WithPlaneAngle(t.Rotation(), body.GetAngle()));
+  t.SetWorldPoseFrom(kWatchMask, Vec3f(p.x, p.y, t.Position().z), Turned(node, t.Rotation()));
+}
+
+Quatf PhysicsWorld2D::Impl::Turned(BodyNode2D& node, const Quatf& rotation) {
+  // The same rotation and angle as the last time (a body that does not turn, once its
+  // transform's rotation has settled) give the same turn: it is not worked out again. Compared
+  // bit for bit, so that a zero's sign counts as the functions below would count it.
+  const float angle = node.body->GetAngle();
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (!same(rotation, node.turnFrom) || !same(angle, node.turnAngle)) {
+    node.turnFrom = rotation;
+    node.turnAngle = angle;
+    node.turned = WithPlaneAngle(rotation, angle);
+  }
+  return node.turned;
 }
 
 void PhysicsWorld2D::Impl::WriteBack() {

@@ -76,6 +76,10 @@ struct BodyNode2D {
   float impulseMoment = 0, angularImpulse = 0;
   b2Vec2 written{0.0f, 0.0f};  // the pose last given to (or taken from) the object
   float writtenAngle = 0;
+  // The last rotation written back, and what it was worked out from (Impl::Turned).
+  Quatf turnFrom{0.0f, 0.0f, 0.0f, 0.0f};
+  float turnAngle = 0;
+  Quatf turned{};
   std::size_t index = 0;  // in Impl::bodies
 };
 
@@ -240,6 +244,7 @@ struct PhysicsWorld2D::Impl {
   void WriteBack();
   static void UpdateWatch(Transform& transform);
   void WritePose(detail2d::BodyNode2D& node);
+  static Quatf Turned(detail2d::BodyNode2D& node, const Quatf& rotation);
   void ApplyMoves(float dt);
   void EndMoves();
 

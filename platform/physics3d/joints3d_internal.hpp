@@ -47,6 +47,8 @@ class Joints3D : public JointRecords<Joints3D, JointNode, Joint, Rigidbody> {
   void AfterStep();
   void DispatchBreaks();
 
+  // Whether a built joint moves bodies after the step (projection).
+  bool Projecting() const { return !projecting_.empty(); }
   float HingeAngle(const JointNode& node) const;     // radians
   float HingeVelocity(const JointNode& node) const;  // rad/s
 

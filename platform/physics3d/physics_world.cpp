@@ -92,6 +92,12 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  // When set, the poses go back to the objects run by run right after they are integrated
+  // (World::WriteBack), while the bodies are still in the cache: nothing moves a body after its
+  // integration in this step then (no joint projects).
+  World* writeBack = nullptr;
+  bool wroteBack = false;  // in this step (a step of no time integrates nothing)
+
   void addRigidBody(btRigidBody* body, int group, int mask) override {
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
     const int last = m_nonStaticRigidBodies.size() - 1;
@@ -100,8 +106,9 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
     if (listed) spinLimits_.push_back(kNoLimit);
   }
   void removeRigidBody(btRigidBody* body) override {
+    // -1: never listed (kinematic bodies, which have no mass, are not).
     int i = body->getUserIndex2();
-    if (i < 0 || i >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[i] != body)
+    if (i >= m_nonStaticRigidBodies.size() || (i >= 0 && m_nonStaticRigidBodies[i] != body))
       i = m_nonStaticRigidBodies.findLinearSearch2(body);
     if (i >= 0) {
       const int last = m_nonStaticRigidBodies.size() - 1;
@@ -124,20 +131,27 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
   void integrateTransforms(btScalar dt) override {
     if (m_applySpeculativeContactRestitution) {  // never switched on here; Bullet's own pass
       Clamp(0, m_nonStaticRigidBodies.size());
-      return btDiscreteDynamicsWorld::integrateTransforms(dt);
+      btDiscreteDynamicsWorld::integrateTransforms(dt);
+      if (writeBack != nullptr) WriteBackRun(0, m_nonStaticRigidBodies.size());
+      return;
     }
-    // Clamped a run of bodies at a time, each run integrated right after, while its bodies are
-    // still in the cache (Bullet integrates each body on its own, in this order).
+    // Clamped a run of bodies at a time, each run integrated right after (Bullet integrates each
+    // body on its own, in this order), then written back.
     constexpr int kRun = 64;
     for (int from = 0; from < m_nonStaticRigidBodies.size(); from += kRun) {
       const int to = std::min(from + kRun, m_nonStaticRigidBodies.size());
       Clamp(from, to);
       integrateTransformsInternal(&m_nonStaticRigidBodies[from], to - from, dt);
+      if (writeBack != nullptr) WriteBackRun(from, to);
     }
   }
 
  private:
   static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+  void WriteBackRun(int from, int to) {
+    wroteBack = true;
+    if (from < to) writeBack->WriteBack(&m_nonStaticRigidBodies[from], to - from);
+  }
   void Clamp(int from, int to) {
     for (int i = from; i < to; ++i) {
       const float max = spinLimits_[static_cast<std::size_t>(i)];
@@ -426,6 +440,7 @@ void World::RemoveBody(Rigidbody& rb) {
   }
   Unwatch(*b.transform, &b, nullptr);
   if (b.listed) std::erase(dirtyBodies, &b);
+  if (b.listedKinematic) std::erase(kinematicBodies, &b);
   const std::size_t at = b.index;
   std::unique_ptr<BodyNode> doomed = std::move(bodies[at]);
   if (at + 1 != bodies.size()) {
@@ -455,6 +470,13 @@ void World::BodySettingsChanged(BodyNode& b) {
   }
   AddObject(body, kinematic ? kGroupKinematic : kGroupDynamic);
   SpinLimitChanged(b);
+  if (kinematic != b.listedKinematic) {
+    if (kinematic)
+      kinematicBodies.push_back(&b);
+    else
+      std::erase(kinematicBodies, &b);
+    b.listedKinematic = kinematic;
+  }
 }
 
 void World::SpinLimitChanged(BodyNode& b) {
@@ -982,27 +1004,35 @@ void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
 }
 
 void World::WriteBack() {
-  for (const auto& bp : bodies) {
-    BodyNode& b = *bp;
-    btRigidBody& body = *b.body;
-    if (b.Kinematic()) {
-      b.preStepVelocity = ToGlm(body.getLinearVelocity());
-      if (!b.kinematicMoved) continue;
-    } else if (!body.isActive() && !b.kinematicMoved) {
-      continue;
-    }
-    b.kinematicMoved = false;
-    const btTransform pose = b.ObjectPose();
-    const btQuaternion rotation = pose.getRotation();
-    b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose.getOrigin()),
-                                  ToGlm(rotation));
-    // A body with its only collider's shape: the collider's frame is the pose.
-    if (b.solo != nullptr)
-      Move(*b.solo, pose, rotation);
-    else
-      PlaceSolids(b);
-    PlaceTriggers(b);
+  for (const auto& bp : bodies)
+    WriteBack(*bp);
+}
+
+void World::WriteBack(btRigidBody* const* run, int count) {
+  for (int i = 0; i < count; ++i)
+    if (run[i]->getUserIndex() == kBodyObject)
+      WriteBack(*static_cast<BodyNode*>(run[i]->getUserPointer()));
+}
+
+void World::WriteBack(BodyNode& b) {
+  btRigidBody& body = *b.body;
+  if (b.Kinematic()) {
+    b.preStepVelocity = ToGlm(body.getLinearVelocity());
+    if (!b.kinematicMoved) return;
+  } else if (!body.isActive() && !b.kinematicMoved) {
+    return;
   }
+  b.kinematicMoved = false;
+  const btTransform pose = b.ObjectPose();
+  const btQuaternion rotation = pose.getRotation();
+  b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose.getOrigin()),
+                                ToGlm(rotation));
+  // A body with its only collider's shape: the collider's frame is the pose.
+  if (b.solo != nullptr)
+    Move(*b.solo, pose, rotation);
+  else
+    PlaceSolids(b);
+  PlaceTriggers(b);
 }
 
 void World::Simulate(float dt) {
@@ -1013,9 +1043,18 @@ void World::Simulate(float dt) {
   for (const auto& b : bodies)
     ApplyPending(*b, dt, gravityChanged);
   joints->BeforeStep(dt);
+  // Projecting joints move bodies after the step: then the poses go back after them.
+  auto& stepping = static_cast<LimitingWorld&>(*world);
+  stepping.writeBack = joints->Projecting() ? nullptr : this;
+  stepping.wroteBack = false;
   world->stepSimulation(dt, 0, dt);
   joints->AfterStep();
-  WriteBack();
+  if (!stepping.wroteBack) {
+    WriteBack();
+  } else {
+    for (BodyNode* b : kinematicBodies)  // not in the runs Bullet integrates
+      WriteBack(*b);
+  }
   CollectPairs();
 }
 

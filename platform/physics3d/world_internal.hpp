@@ -104,7 +104,8 @@ struct BodyNode {
   std::size_t index = 0;                               // in World::bodies
   bool poseDirty = false;
   bool massDirty = false;
-  bool listed = false;  // in World::dirtyBodies_
+  bool listed = false;           // in World::dirtyBodies_
+  bool listedKinematic = false;  // in World::kinematicBodies
   // Pending until the next step (the other modes).
   Vec3f impulse{0.0f}, velocityChange{0.0f}, acceleration{0.0f};
   Vec3f angularImpulse{0.0f}, angularVelocityChange{0.0f}, angularAcceleration{0.0f};
@@ -234,6 +235,8 @@ class World {
   std::unordered_map<const Transform*, Watched> watched;
   std::vector<ColliderNode*> dirtyColliders;
   std::vector<BodyNode*> dirtyBodies;
+  // Kinematic bodies: Bullet keeps them out of its list of moving bodies (they have no mass).
+  std::vector<BodyNode*> kinematicBodies;
   std::uint64_t matrixRevision = 0;
   SyncView syncView;  // the three above and the settings' revision, for the bodies
   // Bodies pushed in mode Force since the last step (a body that left and came back may be
@@ -316,7 +319,9 @@ class World {
   void TakePushes();
   void ApplyPending(BodyNode& b, float dt, bool gravityChanged);
   void ApplyMove(BodyNode& b);
-  void WriteBack();
+  void WriteBack();                                    // every body
+  void WriteBack(btRigidBody* const* run, int count);  // a run of Bullet's moving bodies
+  void WriteBack(BodyNode& b);
   void CollectPairs();
   void GroupPoints();
   void Dispatch(EventList& events);
