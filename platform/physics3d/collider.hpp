@@ -39,7 +39,10 @@ class Collider : public Component {
   void IsTrigger(bool trigger);
   // The shared physics material, or none (default friction and bounciness).
   Ref<PhysicsMaterial> SharedMaterial() const { return material_; }
-  void SharedMaterial(Ref<PhysicsMaterial> material) { material_ = material; }
+  void SharedMaterial(Ref<PhysicsMaterial> material) {
+    material_ = material;
+    PhysicsMaterial::NoteChange();
+  }
 
   // World bounds of the shape at its object's current pose; an empty box at the origin while
   // the collider is outside the world.

@@ -14,12 +14,15 @@ void PhysicsMaterial::Describe(TypeBuilder<PhysicsMaterial>& t) {
 
 void PhysicsMaterial::DynamicFriction(float value) {
   dynamicFriction_ = std::max(value, 0.0f);
+  NoteChange();
 }
 void PhysicsMaterial::StaticFriction(float value) {
   staticFriction_ = std::max(value, 0.0f);
+  NoteChange();
 }
 void PhysicsMaterial::Bounciness(float value) {
   bounciness_ = std::clamp(value, 0.0f, 1.0f);
+  NoteChange();
 }
 
 }  // namespace orbitkit

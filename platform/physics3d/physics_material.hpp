@@ -7,6 +7,8 @@
 // per contact, the average dynamic friction; static friction is stored for scene data and
 // callers. Values are read at every contact, so a change applies from the next step.
 
+#include <cstdint>
+
 #include "platform/scene/scene_system.hpp"
 #include "platform/scene/type_info.hpp"
 
@@ -28,7 +30,13 @@ class PhysicsMaterial final : public Asset {
   static constexpr float kDefaultFriction = 0.6f;
   static constexpr float kDefaultBounciness = 0.0f;
 
+  // Moves on with every change of a material's values or of a collider's material: the world
+  // keeps each collider's surface for its contacts while it stays (engine use).
+  static std::uint64_t Generation() { return generation_; }
+  static void NoteChange() { ++generation_; }
+
  private:
+  static inline std::uint64_t generation_ = 0;
   float dynamicFriction_ = kDefaultFriction;
   float staticFriction_ = kDefaultFriction;
   float bounciness_ = kDefaultBounciness;

@@ -203,21 +203,32 @@ bool ChildShapePair(const btCollisionShape* s0, const btCollisionShape* s1) {
   return a->world->Pairable(*a, *b);
 }
 
+// The collider's material's values as the collider keeps them (looked up again after any
+// change that could alter them: a material set or changed, an object destroyed).
+const ColliderNode* Surface(const ColliderNode* n) {
+  if (n == nullptr) return nullptr;
+  const std::uint64_t stamp = StructureRevision() + PhysicsMaterial::Generation();
+  if (n->surfaceStamp != stamp) {
+    const PhysicsMaterial* m = n->collider->SharedMaterial().Get();
+    n->friction = m ? m->DynamicFriction() : PhysicsMaterial::kDefaultFriction;
+    n->bounciness = m ? m->Bounciness() : PhysicsMaterial::kDefaultBounciness;
+    n->surfaceStamp = stamp;
+  }
+  return n;
+}
 float FrictionOf(const ColliderNode* n) {
-  const PhysicsMaterial* m = n ? n->collider->SharedMaterial().Get() : nullptr;
-  return m ? m->DynamicFriction() : PhysicsMaterial::kDefaultFriction;
+  return n ? n->friction : PhysicsMaterial::kDefaultFriction;
 }
 float BouncinessOf(const ColliderNode* n) {
-  const PhysicsMaterial* m = n ? n->collider->SharedMaterial().Get() : nullptr;
-  return m ? m->Bounciness() : PhysicsMaterial::kDefaultBounciness;
+  return n ? n->bounciness : PhysicsMaterial::kDefaultBounciness;
 }
 
 // Names the two colliders of every contact point (in its index fields) and combines their
 // materials. Bullet calls it for each point it adds or refreshes.
 bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                   const btCollisionObjectWrapper* w1, int, int) {
-  const ColliderNode* a = NodeOf(w0->getCollisionShape());
-  const ColliderNode* b = NodeOf(w1->getCollisionShape());
+  const ColliderNode* a = Surface(NodeOf(w0->getCollisionShape()));
+  const ColliderNode* b = Surface(NodeOf(w1->getCollisionShape()));
   cp.m_index0 = a ? a->id : -1;
   cp.m_index1 = b ? b->id : -1;
   cp.m_combinedFriction = 0.5f * (FrictionOf(a) + FrictionOf(b));

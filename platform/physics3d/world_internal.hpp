@@ -70,6 +70,10 @@ struct ColliderNode {
   // Own collision object: static colliders and body triggers. Solid body colliders are the
   // shape of their body instead (see BodyNode::compound).
   std::unique_ptr<btCollisionObject> object;
+  // The material's friction and bounciness for contacts, kept while the stamp (the scene's
+  // structure revision plus the materials' generation) stays.
+  mutable std::uint64_t surfaceStamp = ~std::uint64_t{0};
+  mutable float friction = 0.0f, bounciness = 0.0f;
 
   int Layer() const { return layer; }
 };
