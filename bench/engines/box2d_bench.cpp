@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/engines/raw_steps.hpp"
 #include "bench/support/fixture.hpp"
 #include "bench/support/layout.hpp"
 #include "bench/support/measure.hpp"
@@ -15,7 +16,7 @@ namespace {
 // A Box2D world of circle bodies (mass 1, no gravity) at the layout's positions.
 class RawBox2D final : public Fixture {
  public:
-  RawBox2D(int inside, int outside, bool drifting = false) : layout(MakeLayout2D(inside, outside)) {
+  RawBox2D(int inside, int outside) : layout(MakeLayout2D(inside, outside)) {
     b2CircleShape circle;
     circle.m_radius = kBodyRadius;
     b2FixtureDef fixture;
@@ -25,7 +26,6 @@ class RawBox2D final : public Fixture {
       b2BodyDef def;
       def.type = b2_dynamicBody;
       def.position.Set(p.x, p.y);
-      if (drifting) def.linearVelocity.Set(1.0f, 0.0f);
       b2Body* body = world.CreateBody(&def);
       body->CreateFixture(&fixture);
       bodies.push_back(body);
@@ -38,11 +38,17 @@ class RawBox2D final : public Fixture {
   std::vector<b2Body*> bodies;
 };
 
-RawBox2D& SceneFor(const benchmark::State& state, bool drifting = false) {
-  const auto inside = static_cast<int>(state.range(0));
-  const auto outside = static_cast<int>(state.range(1));
-  return drifting ? Shared<RawBox2D>(inside, outside, true) : Shared<RawBox2D>(inside, outside);
+RawBox2D& SceneFor(const benchmark::State& state) {
+  return Shared<RawBox2D>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
+
+// The drifting balls of the step cases.
+class DriftingBox2D final : public Fixture {
+ public:
+  DriftingBox2D(int inside, int outside) : layout(MakeLayout2D(inside, outside)), world(layout) {}
+  Layout2D layout;
+  RawDrift2D world;
+};
 
 // QueryAABB on the circle's bounds, b2TestOverlap against the circle, ApplyForceToCenter.
 void BM_Box2D_Query(benchmark::State& state) {
@@ -79,9 +85,10 @@ ORBITKIT_BENCH_CASE(kBox2D, BM_Box2D_Query);
 
 // One world step; every body drifts, so none sleeps.
 void BM_Box2D_Step(benchmark::State& state) {
-  RawBox2D& s = SceneFor(state, true);
+  auto& s =
+      Shared<DriftingBox2D>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   MeasureStep(
-      state, [&] { s.world.Step(0.02f, 8, 3); }, s.bodies.size());
+      state, [&] { s.world.Step(); }, s.layout.positions.size());
 }
 ORBITKIT_BENCH_CASE(kBox2DStep, BM_Box2D_Step);
 

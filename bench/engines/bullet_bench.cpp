@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engines/raw_steps.hpp"
 #include "bench/support/fixture.hpp"
 #include "bench/support/layout.hpp"
 #include "bench/support/measure.hpp"
@@ -18,8 +19,7 @@ namespace {
 // A Bullet world of plain sphere bodies (mass 1, no gravity) at the layout's positions.
 class RawBullet final : public Fixture {
  public:
-  RawBullet(int inside, int outside, bool drifting = false)
-      : layout(MakeLayout3D(inside, outside)) {
+  RawBullet(int inside, int outside) : layout(MakeLayout3D(inside, outside)) {
     world.setGravity(btVector3(0, 0, 0));
     btVector3 inertia(0, 0, 0);
     ball.calculateLocalInertia(1.0f, inertia);
@@ -27,7 +27,6 @@ class RawBullet final : public Fixture {
       btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &ball, inertia);
       info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
       auto body = std::make_unique<btRigidBody>(info);
-      if (drifting) body->setLinearVelocity(btVector3(1, 0, 0));
       world.addRigidBody(body.get());
       bodies.push_back(std::move(body));
     }
@@ -51,11 +50,17 @@ class RawBullet final : public Fixture {
   btCollisionObject probe;  // the query sphere at the origin, not in the world
 };
 
-RawBullet& SceneFor(const benchmark::State& state, bool drifting = false) {
-  const auto inside = static_cast<int>(state.range(0));
-  const auto outside = static_cast<int>(state.range(1));
-  return drifting ? Shared<RawBullet>(inside, outside, true) : Shared<RawBullet>(inside, outside);
+RawBullet& SceneFor(const benchmark::State& state) {
+  return Shared<RawBullet>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
+
+// The drifting balls of the step cases.
+class DriftingBullet final : public Fixture {
+ public:
+  DriftingBullet(int inside, int outside) : layout(MakeLayout3D(inside, outside)), world(layout) {}
+  Layout3D layout;
+  RawDrift3D world;
+};
 
 btVector3 PushOf(const btRigidBody& body) {
   return kPower * body.getWorldTransform().getOrigin();  // from the origin, as the platform's
@@ -122,9 +127,10 @@ ORBITKIT_BENCH_CASE(kBullet, BM_Bullet_BroadphaseBound);
 
 // One world step; every body drifts, so none sleeps.
 void BM_Bullet_Step(benchmark::State& state) {
-  RawBullet& s = SceneFor(state, true);
+  auto& s =
+      Shared<DriftingBullet>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   MeasureStep(
-      state, [&] { s.world.stepSimulation(0.02f, 0, 0.02f); }, s.bodies.size());
+      state, [&] { s.world.Step(); }, s.layout.positions.size());
 }
 ORBITKIT_BENCH_CASE(kBulletStep, BM_Bullet_Step);
 

@@ -2,8 +2,8 @@
 // World steps on Bullet and Box2D called directly, made beside a platform scene of the same
 // bodies so that a case can time the two in alternating batches: what a user building the same
 // world against the engine would step.
-//   RawDrift3D / RawDrift2D: the drifting balls of the series' step cases (bench/engines'
-//     BM_Bullet_Step and BM_Box2D_Step build the same world).
+//   RawDrift3D / RawDrift2D: the drifting balls of the series' step cases (BM_Bullet_Step and
+//     BM_Box2D_Step step them alone).
 //   RawPile3D / RawPile2D: the pile benchmarks' bodies, set as the platform sets them (mass 1,
 //     friction and bounciness of the platform's defaults as the engine combines them, the
 //     platform's sleep thresholds and angular drag), so that the two worlds solve the same

@@ -15,6 +15,7 @@
 
 #include "bench/support/allocations.hpp"
 #include "bench/support/baselines.hpp"
+#include "bench/support/fixture.hpp"
 
 namespace orbitkit::bench {
 
@@ -55,6 +56,22 @@ void MeasureQuery(benchmark::State& state, F&& work, int expected = -1) {
 template <class F>
 void MeasureStep(benchmark::State& state, F&& step, std::size_t bodies) {
   MeasureLoop(state, step);
+  state.counters["per_body"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bodies),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Destroys, once per iteration, what `make()` returns (building it is not timed; the fixture held
+// for other cases goes first: one engine at a time), and reports "per_body" over `bodies`.
+template <class Make>
+void MeasureTeardown(benchmark::State& state, Make&& make, long bodies) {
+  ReleaseShared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto made = make();
+    state.ResumeTiming();
+    made.reset();
+  }
   state.counters["per_body"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bodies),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -31,7 +31,7 @@ b2Vec2 RelativeVelocity(const b2Contact& contact) {
 }  // namespace
 
 void ContactListener2D::PreSolve(b2Contact* contact, const b2Manifold*) {
-  impl_.preSolve.Add(contact, RelativeVelocity(*contact));
+  impl_.preSolve.TryEmplace(contact, RelativeVelocity(*contact));  // the first one counts
 }
 
 bool ContactListener2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -108,7 +108,7 @@ void PhysicsWorld2D::Impl::FillState(PairState& s, const PairKey& key, b2Contact
     s.points[i] = wm.points[i];
     s.separations[i] = wm.separations[i];
   }
-  const b2Vec2* v = preSolve.Of(&c);
+  const b2Vec2* v = preSolve.Find(&c);
   s.relativeVelocity = v != nullptr ? *v : detail2d::RelativeVelocity(c);
   if (swapped) {  // told from Box2D's A: turned to be told from a
     s.normal = -s.normal;

@@ -95,60 +95,12 @@ inline ColliderNode2D* NodeOf(const b2Fixture* f) {
   return reinterpret_cast<ColliderNode2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-// The first relative velocity recorded for each contact of a step, in a flat table that Clear()
-// empties without freeing its storage (so that a warmed-up step allocates nothing).
-class ContactVelocities {
- public:
-  void Clear() {
-    if (++stamp_ == 0) {
-      for (Slot& slot : slots_)
-        slot.stamp = 0;
-      stamp_ = 1;
-    }
-    size_ = 0;
+// Spreads contact addresses over the low bits of the result.
+struct ContactMix {
+  std::size_t operator()(const b2Contact* c) const noexcept {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(c) * 0x9E3779B97F4A7C15ull) >>
+                                    32);
   }
-  // Records `v` for `contact` unless it has one already.
-  void Add(const b2Contact* contact, b2Vec2 v) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
-    Slot& slot = Find(contact);
-    if (slot.stamp == stamp_) return;
-    slot = Slot{contact, v, stamp_};
-    ++size_;
-  }
-  // The velocity recorded for `contact`, or nullptr.
-  const b2Vec2* Of(const b2Contact* contact) const {
-    if (slots_.empty()) return nullptr;
-    const Slot& slot = const_cast<ContactVelocities*>(this)->Find(contact);
-    return slot.stamp == stamp_ ? &slot.velocity : nullptr;
-  }
-
- private:
-  struct Slot {
-    const b2Contact* contact = nullptr;
-    b2Vec2 velocity{0.0f, 0.0f};
-    std::uint32_t stamp = 0;  // current when equal to stamp_
-  };
-  // The slot of `contact`, or the free slot where it would go.
-  Slot& Find(const b2Contact* contact) {
-    const std::size_t mask = slots_.size() - 1;
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(contact) * 0x9E3779B97F4A7C15ull;
-    for (std::size_t i = static_cast<std::size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
-      Slot& slot = slots_[i];
-      if (slot.stamp != stamp_ || slot.contact == contact) return slot;
-    }
-  }
-  void Grow() {
-    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
-    old.swap(slots_);
-    const std::uint32_t stamp = stamp_;
-    stamp_ = 1;
-    size_ = 0;
-    for (const Slot& slot : old)
-      if (slot.stamp == stamp) Add(slot.contact, slot.velocity);
-  }
-  std::vector<Slot> slots_;  // a power of two of them, at most half current
-  std::uint32_t stamp_ = 1;
-  std::size_t size_ = 0;
 };
 
 // A touching or overlapping pair of colliders after a step, a as the one of lower identity.
@@ -207,7 +159,7 @@ struct PhysicsWorld2D::Impl {
 
   // Relative velocities measured before the solver, for this step's contacts: the first one
   // each contact gives (a time-of-impact sub-step may give another later), by contact.
-  detail2d::ContactVelocities preSolve;
+  StepTable<const b2Contact*, b2Vec2, detail2d::ContactMix> preSolve;
   // The touching contacts of a step with their pair keys, while collecting (sorted by key).
   struct Touch {
     PairKey key;

@@ -93,7 +93,8 @@ void World::CollectPairs() {
         const PairKey key = PairKey::Of(*n0->collider, *n1->collider, trigger);
         // The pair's first collider is the one with the lower identity.
         flip = IdentityOf(*n0->collider) != key.a;
-        const auto [at, added] = currentIndex.TryEmplace(key, states.size());
+        const auto [place, added] = currentIndex.TryEmplace(key, states.size());
+        const std::size_t at = *place;
         if (added) {
           const ColliderNode& na = flip ? *n1 : *n0;
           const ColliderNode& nb = flip ? *n0 : *n1;

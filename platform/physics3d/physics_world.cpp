@@ -249,6 +249,18 @@ float Volume(const geometry::Shape& s) {
   return 0.0f;
 }
 
+// Destroys the record at `at` of a list whose records know their index, the last record taking
+// its place (constant time, so that tearing a world down stays linear).
+template <class Node>
+void SwapOut(std::vector<std::unique_ptr<Node>>& list, std::size_t at) {
+  std::unique_ptr<Node> doomed = std::move(list[at]);
+  if (at + 1 != list.size()) {
+    list[at] = std::move(list.back());
+    list[at]->index = at;
+  }
+  list.pop_back();
+}
+
 bool SamePose(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
          std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-7f;
@@ -452,13 +464,7 @@ void World::RemoveBody(Rigidbody& rb) {
   Unwatch(*b.transform, &b, nullptr);
   if (b.listed) std::erase(dirtyBodies, &b);
   if (b.listedKinematic) std::erase(kinematicBodies, &b);
-  const std::size_t at = b.index;
-  std::unique_ptr<BodyNode> doomed = std::move(bodies[at]);
-  if (at + 1 != bodies.size()) {
-    bodies[at] = std::move(bodies.back());
-    bodies[at]->index = at;
-  }
-  bodies.pop_back();
+  SwapOut(bodies, b.index);
 }
 
 void World::BodySettingsChanged(BodyNode& b) {
@@ -748,13 +754,7 @@ void World::RemoveCollider(Collider& c) {
   freeIds.push_back(n.id);
   NoteStructureChange();
   c.node_ = nullptr;
-  const std::size_t at = n.index;
-  std::unique_ptr<ColliderNode> doomed = std::move(colliders[at]);
-  if (at + 1 != colliders.size()) {
-    colliders[at] = std::move(colliders.back());
-    colliders[at]->index = at;
-  }
-  colliders.pop_back();
+  SwapOut(colliders, n.index);
 }
 
 void World::ColliderChanged(Collider& c) {

@@ -73,10 +73,11 @@ class IgnoredPairs {
   std::unordered_set<PairKey, PairKeyHash> pairs_;
 };
 
-// The place of each pair of one step in that step's list, for the look-up of every contact
-// point: a flat table that Clear() empties without freeing its storage, so that a warmed-up step
-// allocates nothing.
-class PairIndex {
+// A map for the look-ups of one step (of every contact point, say), in a flat table that Clear()
+// empties without freeing its storage, so that a warmed-up step allocates nothing. `Hash` must
+// spread keys over the low bits, which the table uses.
+template <class Key, class Value, class Hash>
+class StepTable {
  public:
   void Clear() {
     if (++stamp_ == 0) {  // the stamps wrapped around: none may look current
@@ -86,36 +87,36 @@ class PairIndex {
     }
     size_ = 0;
   }
-  // The place stored for `key`, or `place`, stored for it now (then with true).
-  std::pair<std::size_t, bool> TryEmplace(const PairKey& key, std::size_t place) {
+  // The value stored for `key`, or `value`, stored for it now (then with true).
+  std::pair<Value*, bool> TryEmplace(const Key& key, const Value& value) {
     if ((size_ + 1) * 2 > slots_.size()) Grow();
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-      Slot& slot = slots_[i];
-      if (slot.stamp != stamp_) {
-        slot = Slot{key, place, stamp_};
-        ++size_;
-        return {place, true};
-      }
-      if (slot.key == key) return {slot.place, false};
-    }
+    Slot& slot = Place(key);
+    if (slot.stamp == stamp_) return {&slot.value, false};
+    slot = Slot{key, value, stamp_};
+    ++size_;
+    return {&slot.value, true};
+  }
+  // The value stored for `key`, or nullptr.
+  const Value* Find(const Key& key) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = const_cast<StepTable*>(this)->Place(key);
+    return slot.stamp == stamp_ ? &slot.value : nullptr;
   }
 
  private:
-  // Identities keep the generation in their low bits (mostly small numbers): both halves of both
-  // identities are mixed into the low bits the table uses.
-  static std::size_t Mix(const PairKey& key) {
-    std::uint64_t x = key.a * 0x9E3779B97F4A7C15ull + key.b + (key.trigger ? 1u : 0u);
-    x ^= x >> 32;
-    x *= 0xD6E8FEB86659FD93ull;
-    x ^= x >> 32;
-    return static_cast<std::size_t>(x);
-  }
   struct Slot {
-    PairKey key;
-    std::size_t place = 0;
+    Key key{};
+    Value value{};
     std::uint32_t stamp = 0;  // current when equal to stamp_
   };
+  // The slot of `key`, or the free slot where it would go (there is one).
+  Slot& Place(const Key& key) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash{}(key)&mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.stamp != stamp_ || slot.key == key) return slot;
+    }
+  }
   void Grow() {
     std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
     old.swap(slots_);
@@ -123,12 +124,27 @@ class PairIndex {
     stamp_ = 1;
     size_ = 0;
     for (const Slot& slot : old)
-      if (slot.stamp == stamp) TryEmplace(slot.key, slot.place);
+      if (slot.stamp == stamp) TryEmplace(slot.key, slot.value);
   }
   std::vector<Slot> slots_;  // a power of two of them, at most half current
   std::uint32_t stamp_ = 1;
   std::size_t size_ = 0;
 };
+
+// Spreads a pair's identities (which keep the generation, mostly a small number, in their low
+// bits) over the low bits of the result.
+struct PairKeyMix {
+  std::size_t operator()(const PairKey& key) const noexcept {
+    std::uint64_t x = key.a * 0x9E3779B97F4A7C15ull + key.b + (key.trigger ? 1u : 0u);
+    x ^= x >> 32;
+    x *= 0xD6E8FEB86659FD93ull;
+    x ^= x >> 32;
+    return static_cast<std::size_t>(x);
+  }
+};
+
+// The place of each pair of one step in that step's list.
+using PairIndex = StepTable<PairKey, std::size_t, PairKeyMix>;
 
 enum class PairPhase { Begin, Stay, End };
 

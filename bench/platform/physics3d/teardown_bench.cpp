@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "bench/support/fixture.hpp"
 #include "bench/support/layout.hpp"
+#include "bench/support/measure.hpp"
 #include "bench/support/series.hpp"
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/rigidbody.hpp"
@@ -31,17 +31,9 @@ std::unique_ptr<Engine> MakeScene(int bodies) {
 }
 
 void BM_Platform3D_Teardown(benchmark::State& state) {
-  ReleaseShared();  // one engine at a time
   const auto bodies = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<Engine> engine = MakeScene(bodies);
-    state.ResumeTiming();
-    engine.reset();
-  }
-  state.counters["per_body"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * bodies,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  MeasureTeardown(
+      state, [&] { return MakeScene(bodies); }, bodies);
 }
 ORBITKIT_BENCH_SCENE_CASE(BM_Platform3D_Teardown, "bodies", 100000, 1);
 
