@@ -20,7 +20,8 @@ class Joints3DTest : public StickyTest<Sticky3D> {
  protected:
   // A dart that sticks with `kind` to a wall, `configure` run on it first; the joint made.
   const ConnectedObjectData& StickWith(Kind kind, const std::function<void(Quib&)>& configure) {
-    Quib& q = StickyBall("Dart " + std::to_string(++darts), Vec3f(0, 10.0f * darts, 0));
+    ++darts;
+    Quib& q = StickyBall("Dart " + std::to_string(darts), Vec3f(0, 10.0f * darts, 0));
     q._jointType(kind);
     configure(q);
     Hit(q, Wall("Wall", q.GetTransform().Position() + Vec3f(1, 0, 0)));
@@ -130,7 +131,8 @@ TEST_F(Joints3DTest, EachKindGetsEveryValueOfItsRecord) {
 class Joints2DTest : public StickyTest<Sticky2D> {
  protected:
   const ConnectedObjectData2D& StickWith(Kind kind, const std::function<void(Quib2D&)>& configure) {
-    Quib2D& q = StickyBall("Dart " + std::to_string(++darts), Vec3f(0, 10.0f * darts, 0));
+    ++darts;
+    Quib2D& q = StickyBall("Dart " + std::to_string(darts), Vec3f(0, 10.0f * darts, 0));
     q._jointType(kind);
     configure(q);
     Hit(q, Wall("Wall", q.GetTransform().Position() + Vec3f(1, 0, 0)));

@@ -71,12 +71,12 @@ TEST(Records3DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
                          k._angularYMotion(), k._angularZMotion()})
     EXPECT_EQ(motion, M::Free);
   const std::set<const void*> limits{
-      k._linearLimitSpring().get(), k._linearLimit().get(),      k._angularXLimitSpring().get(),
+      k._linearLimitSpring().get(), k._linearLimit().get(),       k._angularXLimitSpring().get(),
       k._lowAngularXLimit().get(),  k._highAngularXLimit().get(), k._angularYZLinitSpring().get(),
       k._angularYLimit().get(),     k._angularZLimit().get()};
   EXPECT_EQ(limits.size(), 8u);
-  const std::set<const void*> drives{k._xDrive().get(),        k._yDrive().get(),
-                                     k._zDrive().get(),        k._angularXDrive().get(),
+  const std::set<const void*> drives{k._xDrive().get(),         k._yDrive().get(),
+                                     k._zDrive().get(),         k._angularXDrive().get(),
                                      k._angularYZDrive().get(), k._slerpDrive().get()};
   EXPECT_EQ(drives.size(), 6u);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(k._slerpDrive()->MaximumForce()), 0x7f7ffffdu);
