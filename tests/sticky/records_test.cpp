@@ -37,10 +37,14 @@ TYPED_TEST(FreshTest, AFreshComponentHasTheDefaultsAndEveryRecord) {
   EXPECT_EQ(q.colliders.size(), 1u);
 }
 
+// (On an object without colliders, which the component reports: nothing can touch it.)
 TEST(Records3DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
   Engine engine;
   GameObject& o = engine.ActiveScene().CreateGameObject("Dart");
+  orbitkit::LogCapture log;
   const Quib& q = o.AddComponent<Quib>();
+  EXPECT_EQ(log.Count(orbitkit::LogLevel::Warning, "'Dart': the sticky component has no collider"),
+            1);
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(q._fixedJointProperties()->BreakForce(), inf);
   EXPECT_EQ(q._characterJointProperties()->BreakTorque(), inf);
@@ -91,6 +95,7 @@ TEST(Records3DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
 TEST(Records2DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
   Engine engine;
   GameObject& o = engine.ActiveScene().CreateGameObject("Dart");
+  orbitkit::LogCapture log;
   const Quib2D& q = o.AddComponent<Quib2D>();
   const auto& hinge = *q._hingeJointProperties();
   const auto& slider = *q._sliderJointProperties();
