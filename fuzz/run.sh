@@ -37,7 +37,7 @@ dict="$build/scene.dict"
   grep -rhoE '(Name|Field|Operation)\("[^"]+"' "$root/platform" "$root/gravity" "$root/sticky" \
     "$root/behaviours" "$root/demo" --include='*.cpp' --include='*.hpp' |
     sed -E 's/^[A-Za-z]+\("([^"]+)"$/"\\"\1\\""/'
-  grep -rhoE 'EnumEntry<[A-Za-z0-9_]+>\{[^}]+\}' "$root/platform" "$root/gravity" \
+  grep -rhoE 'EnumEntry<[A-Za-z0-9_]+>\{[^}]+\}' "$root/platform" "$root/gravity" "$root/sticky" \
     --include='*.hpp' --include='*.cpp' | grep -oE '"[^"]+"' | sed -E 's/^"(.*)"$/"\\"\1\\""/'
 } | sort -u >"$dict"
 
