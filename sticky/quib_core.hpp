@@ -70,10 +70,14 @@
 //     and a stick a listener makes during the release is kept with its joint.
 //   - A stick is also lost (released at the next step) when its joint was connected to a body
 //     that was destroyed since: such a joint would stay inert for good.
-//   - A report without a collider or a hit object counts as no report.
+//   - AddStickyJoint and CollisionValidation take the report or the collider by pointer: none is
+//     refused (the first test). A report without a collider or a hit object counts as none.
 //   - A missing (null) shared record reads as a record with its defaults.
 //   - A component that finds no collider at wake says so in the log (as a warning): it can never
 //     be touched, so it never sticks.
+//   - Released records are kept, emptied, and reused by later sticks (with the storage of their
+//     collider lists and contact), so that sticking allocates nothing beyond the joint.
+//   - A zero `stickOffset` leaves the transform untouched (no move is announced to the physics).
 //
 // Shared records: `eventProperties`, `filterProperties`, `debugProperties` (and the joint
 // settings records of each component) are shared records: a getter returns the instance, a
