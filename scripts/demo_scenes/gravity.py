@@ -189,9 +189,9 @@ def gravity_rockets():
         material("Rocket", (0.92, 0.92, 0.95, 1)), material("Button", (0.85, 0.2, 0.25, 1)),
         material("Target", (1, 0.85, 0.1, 1)), material("Blast", (1, 0.45, 0.1, 1))]
     crates = [solid("Crate %d" % (i + 1), "Cube", "Crate", p, mass=1)
-              for i, p in enumerate([[-1.5, 0.5, 21], [0, 0.5, 22.5], [1.5, 0.5, 21],
-                                     [-0.75, 1.5, 21.5], [0.75, 1.5, 21.5], [0, 0.5, 19.5],
-                                     [2.5, 0.5, 23], [-2.5, 0.5, 23]])]
+              for i, p in enumerate([[-2.5, 0.5, 18], [-0.8, 0.5, 17.6], [0.8, 0.5, 17.6],
+                                     [2.5, 0.5, 18], [0, 1.5, 17.6], [-1.5, 0.5, 21.5],
+                                     [1.5, 0.5, 21.5], [0, 0.5, 22.5]])]
     rockets = [_rocket("Rocket %s" % k, [x, 1.0, 4]) for k, x in (("A", -3), ("B", 0), ("C", 3))]
     pads = [solid("Pad %s" % k, "Cube", "Dark", [x, 0.15, 4], scale=[1.2, 0.3, 1.2])
             for k, x in (("A", -3), ("B", 0), ("C", 3))]
@@ -201,8 +201,8 @@ def gravity_rockets():
     controls = (WALK + "\nLook at a red launch button (the dot shows what you look at) and "
                 "<b>click</b>: its rocket homes in on the yellow target and explodes.")
     explosion = obj("Explosion", [
-        comp("Vrellmoor.Vrell", {"size": 6, "forceType": "ExplosionForce", "forcePower": 40,
-                                 "forceTypeProperties": {"explosionForceUpwardsModifier": 1},
+        comp("Vrellmoor.Vrell", {"size": 6, "forceType": "ExplosionForce", "forcePower": 120,
+                                 "forceTypeProperties": {"explosionForceUpwardsModifier": 4},
                                  "drawGravityProperties": field_lines(thickness=0.08)}),
         comp("Vrellmoor.Timer", {"time": 8}),
         comp("RocketExplosion"),
@@ -213,11 +213,11 @@ def gravity_rockets():
         obj("Pads", children=pads), console,
         obj("Launch Buttons", children=buttons),
         obj("Rockets", children=rockets),
-        obj("Target Centre", position=[0, 4, 20]),
+        obj("Target Centre", position=[0, 3, 20]),
         obj("Target", [mesh("Sphere", "Target"),
                        comp("RotateAround", {"rotateAroundObject": ref("Target Centre"),
                                              "speed": 25, "axis": [0, 1, 0]})],
-            position=[2, 4, 20]),
+            position=[2, 3, 20]),
         obj("Crates", children=crates),
         player_rig(pitch=14),
         obj("Gaze", [comp("FPSPlayerInput", {"gazeLayerMask": 1 << BUTTON_LAYER,
@@ -438,12 +438,12 @@ def gravity_2d():
             "shape2D": "Raycast", "forceType2D": "Force", "forcePower": 30, "size": 5,
             "drawGravityProperties": field_lines()})],
             position=[9, 0.15, 0], rotation=[0, 0, 90], scale=[0.3, 1.2, 0.5]),
-        obj("Pusher", [mesh("Sphere", "Pusher"),
-                       comp("MouseTransform", {"layerMask": 1 << BACKDROP_LAYER}),
-                       comp("Vrellmoor.Vrell2D", {"size": 1.6, "forceType2D": "Force",
-                                                  "forcePower": 14,
-                                                  "drawGravityProperties": field_lines()})],
-            position=[-9, 9, 0], scale=[0.4, 0.4, 0.4]),
+        obj("Pusher", [comp("MouseTransform", {"layerMask": 1 << BACKDROP_LAYER})], [
+            obj("Pusher Field", [mesh("Sphere", "Pusher"), comp("Vrellmoor.Vrell2D", {
+                "size": 1.6, "forceType2D": "Force", "forcePower": 14,
+                "drawGravityProperties": field_lines()})],
+                position=[0, 0, -1], scale=[0.4, 0.4, 0.4])],
+            position=[-9, 9, 1]),
         obj("Needles", children=[_needle("Needle %d" % (i + 1), p) for i, p in
                                  enumerate([[-4, 3, -0.2], [4, 3, -0.2], [-3, 8.5, -0.2],
                                             [3, 8.5, -0.2]])]),
@@ -476,19 +476,19 @@ def main_menu(demos=None):
                        (-170, -90 - 62 * len(demos) - 10), size=(260, 44), color=BUTTON_GREY))
     height = 120 + 62 * len(demos) + 70
     canvas = obj("Canvas", [comp("Canvas")], [
-        obj("Demos", [rect(size=(760, height)), comp("Panel")], [
+        obj("Demos", [rect((0, 0.5), (0, 0.5), (50, 0), (760, height)), comp("Panel")], [
             label("Title", "<b>Gravity demonstrations</b>", (0.5, 1), (0.5, 1), (0, -20),
                   (700, 44), font=38, alignment="UpperCenter")] + rows),
         label("Hint", "Pick a demo. In a demo <b>Esc</b> opens its menu, which leads back here.",
-              (0.5, 0), (0.5, 0), (0, 20), (900, 30), font=20, alignment="LowerCenter")])
+              (0, 0), (0, 0), (50, 20), (900, 30), font=20, alignment="LowerLeft")])
     moons = [obj("Moon %d" % (i + 1), [mesh("Sphere", "Moon"), comp("RotateAround", {
         "rotateAroundObject": ref("Planet"), "speed": s, "axis": a})], position=p,
         scale=[k] * 3)
-        for i, (p, s, a, k) in enumerate([([4.5, 0, 14], 30, [0, 1, 0.2], 0.6),
-                                          ([-6, 1, 14], -18, [0.1, 1, 0], 0.9),
-                                          ([0, 3.5, 14], 45, [1, 0.3, 0], 0.4)])]
+        for i, (p, s, a, k) in enumerate([([12.5, 0, 14], 30, [0, 1, 0.2], 0.6),
+                                          ([2, 1, 14], -18, [0.1, 1, 0], 0.9),
+                                          ([8, 3.5, 14], 45, [1, 0.3, 0], 0.4)])]
     orbs = [solid("Orb %d" % (i + 1), "Sphere", "Orb", p, scale=[0.4] * 3, mass=0.2)
-            for i, p in enumerate([[2.5, 2, 13], [-2.5, -1.5, 13.5], [1, -2.6, 12.5]])]
+            for i, p in enumerate([[10.5, 2, 13], [5.5, -1.5, 13.5], [9, -2.6, 12.5]])]
     escape = obj("Escape", [comp("InputEventTrigger", {"controlGroups": [{"keyboardEvents": [
         {"keycode": "Escape", "pressType": "Up", "keyEvent": calls(call(MANAGER, "GoBack"))}]}]})])
     objects = [
@@ -499,7 +499,7 @@ def main_menu(demos=None):
                        comp("Vrellmoor.Vrell", {"size": 6, "forceType": "Force",
                                                 "forcePower": -1.5, "counterGravity": True,
                                                 "velocityDamping": 0.05})],
-            position=[0, 0, 14], scale=[3.5, 3.5, 3.5]),
+            position=[8, 0, 14], scale=[3.5, 3.5, 3.5]),
         obj("Moons", children=moons),
         obj("Orbs", children=orbs),
         escape,
