@@ -73,6 +73,9 @@ class AlignDirectionExample final : public orbitkit::Behaviour {
   using AlignDirection = Vrell_AlignToForce::AlignDirection;
   static void Describe(orbitkit::TypeBuilder<AlignDirectionExample>& t);
 
+  orbitkit::Ref<Vrell_AlignToForce> AlignToForce() const { return vrell_AlignToForce; }
+  void AlignToForce(orbitkit::Ref<Vrell_AlignToForce> value) { vrell_AlignToForce = value; }
+
   void SetVrellAlignmentDown() { Set(AlignDirection::Down); }
   void SetVrellAlignmentUp() { Set(AlignDirection::Up); }
   void SetVrellAlignmentLeft() { Set(AlignDirection::Left); }
@@ -89,6 +92,10 @@ class SendMessageExample final : public orbitkit::Behaviour {
  public:
   static void Describe(orbitkit::TypeBuilder<SendMessageExample>& t);
 
+  orbitkit::Ref<Vrell> CompareVrell() const { return compareVrell; }
+  void CompareVrell(orbitkit::Ref<Vrell> value) { compareVrell = value; }
+  orbitkit::Ref<orbitkit::Text> TextField() const { return textField; }
+  void TextField(orbitkit::Ref<orbitkit::Text> value) { textField = value; }
   std::int32_t Counter() const { return sendmessageCounter; }
   void OnApplyVrell(Vrell& vrell);
 
@@ -103,6 +110,8 @@ class EventExample final : public orbitkit::Behaviour {
  public:
   static void Describe(orbitkit::TypeBuilder<EventExample>& t);
 
+  orbitkit::Ref<orbitkit::Text> TextField() const { return textField; }
+  void TextField(orbitkit::Ref<orbitkit::Text> value) { textField = value; }
   std::int32_t Counter() const { return eventCounter; }
 
   void OnWake() override;

@@ -47,12 +47,10 @@ class GazeTest : public KitTest {
     a = &Box("A", Vec3f(0, 0, 3));
     b = &Box("B", Vec3f(3, 0, 3));
     journal = &Add<Journal>("journal");
-    FPSPlayerInput::OnGazeEnter.Subscribe(this, [this](Transform& t) {
-      events.push_back("enter " + t.GetGameObject().Name());
-    });
-    FPSPlayerInput::OnGazeExit.Subscribe(this, [this](Transform& t) {
-      events.push_back("exit " + t.GetGameObject().Name());
-    });
+    FPSPlayerInput::OnGazeEnter.Subscribe(
+        this, [this](Transform& t) { events.push_back("enter " + t.GetGameObject().Name()); });
+    FPSPlayerInput::OnGazeExit.Subscribe(
+        this, [this](Transform& t) { events.push_back("exit " + t.GetGameObject().Name()); });
   }
   ~GazeTest() override {
     FPSPlayerInput::OnGazeEnter.Unsubscribe(this);
@@ -143,8 +141,7 @@ TEST_F(GazeTest, AButtonPressedWhileTheGazeArrivesClicksFromTheNextFrame) {
   LookAt(Vec3f(3, 0, 3));  // looking away unfocuses, the press stays
   input.ReleaseKey(KeyId::Mouse0);
   Frames();
-  EXPECT_EQ(journal->lines,
-            (std::vector<std::string>{"enter", "press", "press", "exit", "up"}));
+  EXPECT_EQ(journal->lines, (std::vector<std::string>{"enter", "press", "press", "exit", "up"}));
 }
 
 TEST_F(GazeTest, TheCursorsShowOnATarget) {
