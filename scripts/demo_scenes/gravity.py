@@ -39,7 +39,7 @@ def _gun():
     """The gun in front of the camera: its field at the muzzle with the size-by-ray companion,
     the four bullet pools just ahead along the field's ray."""
     pools = [obj(name, [comp("Vrellmoor.Spawn", {"spawnObject": ref("Templates/" + t),
-                                                "maxObjects": 10}, id=pid)],
+                                                "maxObjects": 6}, id=pid)],
                  position=[0, 0, 0.45])
              for name, t, pid in [("Spawn Push", "Push Bullet", "push pool"),
                                   ("Spawn Pull", "Pull Bullet", "pull pool"),
