@@ -107,6 +107,21 @@ void FollowBase::OnPhysicsStep() {
   if (updateOn == UpdateOn::FixedUpdate) FollowAlongUpdate();
 }
 
+template <class Write, class Move>
+void FollowBase::Place(Write write, Move move) {
+  switch (updateType) {
+    case UpdateType::Transform:
+      write();
+      break;
+    case UpdateType::Rigidbody:
+      if (rigid)
+        move();
+      else
+        orbitkit::Log::Warning("{}", kNeedsRigidbody);
+      break;
+  }
+}
+
 float FollowBase::StepFactor(float speed) const {
   return orbitkit::Clamp01(orbitkit::Time::Get().DeltaTime() * speed);
 }
@@ -140,17 +155,7 @@ void FollowBase::MoveObject() {
   for (int axis = 0; axis < 3; ++axis)
     if (locked[axis]) m[axis] = p0[axis];
   if (interpolation) m = p0 + (m - p0) * StepFactor(moveSpeed);
-  switch (updateType) {
-    case UpdateType::Transform:
-      GetTransform().Position(m);
-      break;
-    case UpdateType::Rigidbody:
-      if (rigid)
-        rigid->MovePosition(m);
-      else
-        orbitkit::Log::Warning("{}", kNeedsRigidbody);
-      break;
-  }
+  Place([&] { GetTransform().Position(m); }, [&] { rigid->MovePosition(m); });
 }
 
 Quatf FollowBase::LookGoal() const {
@@ -166,17 +171,7 @@ Quatf FollowBase::LookGoal() const {
 void FollowBase::RotateObject() {
   Quatf q = LookGoal();
   if (interpolation) q = orbitkit::Slerp(GetTransform().Rotation(), q, StepFactor(rotateSpeed));
-  switch (updateType) {
-    case UpdateType::Transform:
-      GetTransform().Rotation(q);
-      break;
-    case UpdateType::Rigidbody:
-      if (rigid)
-        rigid->MoveRotation(q);
-      else
-        orbitkit::Log::Warning("{}", kNeedsRigidbody);
-      break;
-  }
+  Place([&] { GetTransform().Rotation(q); }, [&] { rigid->MoveRotation(q); });
 }
 
 }  // namespace Vrellmoor

@@ -162,6 +162,10 @@ class FollowBase : public orbitkit::Behaviour {
   // The goal rotation of RotateObject before interpolation.
   orbitkit::Quatf LookGoal() const;
   float StepFactor(float speed) const;
+  // Runs `write` (a transform write) or `move` (the body's physics move) as `updateType` says;
+  // a move without a body warns instead.
+  template <class Write, class Move>
+  void Place(Write write, Move move);
 
   bool enable = true;
   bool interpolation = true;

@@ -51,24 +51,6 @@ void LockOnTo::Describe(orbitkit::TypeBuilder<LockOnTo>& t) {
   t.Setter("SlerpSpeed", &LockOnTo::slerpSpeed);
 }
 
-Vec3f LockOnTo::AxisOf(AlignDirection direction, const orbitkit::Transform& t) {
-  switch (direction) {
-    case AlignDirection::Up:
-      return t.Up();
-    case AlignDirection::Down:
-      return -t.Up();
-    case AlignDirection::Left:
-      return -t.Right();
-    case AlignDirection::Right:
-      return t.Right();
-    case AlignDirection::Forward:
-      return t.Forward();
-    case AlignDirection::Backward:
-      return -t.Forward();
-  }
-  return Vec3f(0.0f);
-}
-
 void LockOnTo::OnFirstFrame() {
   if (rotationRigidbody) {
     myRigidbody = GetComponent<orbitkit::Rigidbody>();
@@ -87,7 +69,7 @@ void LockOnTo::OnPhysicsStep() {
   const Vec3f away = myTransform->Position() - target->Position();
   const float distance = glm::length(away);
   if (!(distance > kZeroLength)) return;
-  const Vec3f axis = AxisOf(alignDirection, *myTransform);
+  const Vec3f axis = AlignRules<Gravity3D>::NamedAxis(alignDirection, *myTransform);
   if (axis == Vec3f(0.0f)) return;
   const Quatf current = myTransform->Rotation();
   const Quatf goal = orbitkit::FromToRotation(axis, away / distance) * current;

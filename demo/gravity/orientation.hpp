@@ -84,9 +84,6 @@ class LockOnTo final : public orbitkit::Behaviour {
   float SlerpSpeed() const { return slerpSpeed; }
   void SlerpSpeed(float value) { slerpSpeed = value; }
 
-  // The named axis of `t` in world space; zero for a value outside the enumeration.
-  static orbitkit::Vec3f AxisOf(AlignDirection direction, const orbitkit::Transform& t);
-
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
 

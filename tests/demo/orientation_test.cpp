@@ -31,7 +31,10 @@ TEST_F(OrientationTest, LockOnToTurnsTheNamedAxisAwayFromTheTarget) {
     lock.SlerpSpeed(50);  // a full turn each step
     Frames(3);
     const Vec3f away = glm::normalize(-target.Position());
-    EXPECT_GT(glm::dot(Vrellmoor::LockOnTo::AxisOf(d, lock.GetTransform()), away), 0.999f);
+    EXPECT_GT(
+        glm::dot(Vrellmoor::AlignRules<Vrellmoor::Gravity3D>::NamedAxis(d, lock.GetTransform()),
+                 away),
+        0.999f);
     scene.Destroy(lock.GetGameObject());
   }
 }
