@@ -1,9 +1,12 @@
 #include "demo/gravity/mouse.hpp"
 
+#include "demo/gravity/scene_settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics3d/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/log.hpp"
+#include "platform/scene/scene.hpp"
 
 namespace Vrellmoor {
 
@@ -30,6 +33,14 @@ void MouseTransform::OnFrame() {
 void MouseSettings::Describe(orbitkit::TypeBuilder<MouseSettings>& t) {
   t.Name("MouseSettings");
   t.Operation("HideAndLockCursor", &MouseSettings::HideAndLockCursor);
+}
+
+void MouseSettings::OnWake() {
+  if (GetScene().FindObjectOfType<SceneSettings>(true))
+    orbitkit::Log::Warning(
+        "MouseSettings on '{}': the scene's Vrellmoor.SceneSettings also sets the cursor every "
+        "frame; the one that runs later wins",
+        GetGameObject().Name());
 }
 
 void MouseSettings::HideAndLockCursor() {

@@ -9,7 +9,8 @@
 //
 // MouseSettings: `toggle` (false at every start) flips when Escape goes down; every frame
 // HideAndLockCursor applies it: the cursor is locked and hidden while it is false, free and
-// shown while it is true. A scene settings controller writes the cursor too: keep the two apart.
+// shown while it is true. A scene settings controller writes the cursor every frame too, so the
+// two would fight: at wake it warns when the scene has one.
 
 #include "demo/kit_log.hpp"
 #include "platform/scene/component.hpp"
@@ -40,6 +41,7 @@ class MouseSettings final : public orbitkit::Behaviour {
   bool Toggle() const { return toggle; }
   void HideAndLockCursor();
 
+  void OnWake() override;
   void OnFrame() override;
 
  private:

@@ -1,5 +1,7 @@
 #include "demo/gravity/scene_settings.hpp"
 
+#include <string_view>
+
 #include "demo/gravity/gun.hpp"
 #include "gravity/vrell.hpp"
 #include "gravity/vrell2d.hpp"
@@ -88,7 +90,9 @@ void SceneSettings::ReadKeys() {
 }
 
 void SceneSettings::ShowMenuState() {
-  if (helpUIText) helpUIText->SetText(toggleMainMenu ? kHelpMenuOpen : kHelpMenuClosed);
+  // Written only when it changes: the same text every frame, without a copy every frame.
+  const std::string_view help = toggleMainMenu ? kHelpMenuOpen : kHelpMenuClosed;
+  if (helpUIText && helpUIText->GetText() != help) helpUIText->SetText(std::string(help));
   if (panel_MainMenu) panel_MainMenu->SetActive(toggleMainMenu);
   if (fps_GunScript) fps_GunScript->Enabled(!toggleMainMenu);
   if (firstPersonController) firstPersonController->Enabled(!toggleMainMenu);

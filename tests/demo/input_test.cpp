@@ -7,6 +7,7 @@
 #include "demo/gravity/fps_input.hpp"
 #include "demo/gravity/input_event_trigger.hpp"
 #include "demo/gravity/mouse.hpp"
+#include "demo/gravity/scene_settings.hpp"
 #include "demo/kit_scene.hpp"
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/rigidbody.hpp"
@@ -248,6 +249,13 @@ TEST_F(MouseTest, TheCursorStartsLockedAndEscapeFreesIt) {
   EXPECT_TRUE(input.CursorVisible());
   Tap(KeyId::Escape);
   EXPECT_EQ(input.LockState(), CursorLockMode::Locked);
+}
+
+TEST_F(MouseTest, BesideASceneControllerItWarnsThatTheTwoFightOverTheCursor) {
+  Add<Vrellmoor::SceneSettings>("SceneSettings");
+  LogCapture log;
+  Add<Vrellmoor::MouseSettings>("mouse");
+  EXPECT_EQ(log.Count(LogLevel::Warning, "also sets the cursor"), 1);
 }
 
 }  // namespace
