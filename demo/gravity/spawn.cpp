@@ -29,7 +29,13 @@ void Spawn::SetupSpawnPool() {
   orbitkit::GameObject& parent =
       scene.CreateGameObject(fmt::format("Spawn-Pool: {}", spawnObject->Name()));
   spawnObjectParent = parent;
-  for (std::int32_t i = 0; i < maxObjects; ++i) {
+  std::int32_t count = maxObjects;
+  if (count > kMaxPoolSize) {
+    missing.Report(*this, fmt::format("maxObjects {} is more than a pool holds ({})", maxObjects,
+                                      kMaxPoolSize));
+    count = kMaxPoolSize;
+  }
+  for (std::int32_t i = 0; i < count; ++i) {
     orbitkit::GameObject& copy = scene.Instantiate(*spawnObject);
     copy.GetTransform().SetParent(&parent.GetTransform(), false);
     copy.SetActive(false);

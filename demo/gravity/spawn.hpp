@@ -13,7 +13,9 @@
 // 3D body's angular velocity and velocity (a 2D body's likewise), makes it `lastSpawned` and
 // moves on by one. When it wraps, the oldest copy is taken back even if it is still in play;
 // the pool never switches a copy off itself. On an empty pool (never built, no template, size
-// 0) Spawning does nothing; a copy destroyed from outside is skipped with an error, once.
+// 0) Spawning does nothing; a copy destroyed from outside is skipped with an error, once. A pool
+// holds at most kMaxPoolSize copies: a larger `maxObjects` (a slip in a scene file) builds that
+// many, with an error, rather than filling the memory.
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +30,7 @@ namespace Vrellmoor {
 class Spawn final : public orbitkit::Behaviour {
  public:
   using GameObjectRef = orbitkit::Ref<orbitkit::GameObject>;
+  static constexpr std::int32_t kMaxPoolSize = 10000;
   static void Describe(orbitkit::TypeBuilder<Spawn>& t);
 
   GameObjectRef SpawnObject() const { return spawnObject; }

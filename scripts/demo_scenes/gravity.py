@@ -62,11 +62,11 @@ def _gun():
                      "gunType": "GravityGunForce"}, id="gun"),
         comp("Animator", {"controller": {"asset": "Gun Animator"}}),
     ], [
-        obj("Barrel", [mesh("Cube", "Metal")], position=[0, 0, 0.08], scale=[0.07, 0.07, 0.42],
+        obj("Barrel", [mesh("Cube", "Metal")], position=[0, 0, 0.12], scale=[0.06, 0.06, 0.32],
             layer=PLAYER_LAYER),
         obj("Grip", [mesh("Cube", "Dark")], position=[0, -0.08, -0.06], scale=[0.06, 0.14, 0.08],
             layer=PLAYER_LAYER),
-        obj("Tip", [mesh("Sphere", "Glow")], position=[0, 0, 0.3], scale=[0.08, 0.08, 0.08],
+        obj("Tip", [mesh("Sphere", "Glow")], position=[0, 0, 0.29], scale=[0.07, 0.07, 0.07],
             layer=PLAYER_LAYER),
         muzzle,
     ], position=[0.2, -0.2, 0.5], layer=PLAYER_LAYER)
@@ -197,7 +197,7 @@ def gravity_rockets():
             for k, x in (("A", -3), ("B", 0), ("C", 3))]
     buttons = [_launch_button("Launch %s" % k, "Rocket %s" % k, [x, 1.33, 1.1])
                for k, x in (("A", -0.35), ("B", 0), ("C", 0.35))]
-    console = solid("Console", "Cube", "Metal", [0, 0.65, 1.15], scale=[1.1, 1.3, 0.35])
+    console = solid("Console", "Cube", "Dark", [0, 0.65, 1.15], scale=[1.1, 1.3, 0.35])
     controls = (WALK + "\nLook at a red launch button (the dot shows what you look at) and "
                 "<b>click</b>: its rocket homes in on the yellow target and explodes.")
     explosion = obj("Explosion", [

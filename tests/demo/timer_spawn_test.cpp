@@ -109,6 +109,9 @@ TEST_F(SpawnTest, APoolWithoutCopiesHandsOutNothing) {
   Spawn& none = Pool(Ball(), 0);
   none.Spawning();
   EXPECT_FALSE(none.LastSpawned());
+  LogCapture log;
+  EXPECT_EQ(Pool(Ball(), 2'000'000'000).SpawnedObjects().size(), 10000u);  // a slip: capped
+  EXPECT_EQ(log.Count(LogLevel::Error, "more than a pool holds"), 1);
   Spawn& untemplated = Add<Spawn>("no template");
   untemplated.Spawning();
   EXPECT_FALSE(untemplated.SpawnObjectParent());
