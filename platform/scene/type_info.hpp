@@ -12,6 +12,7 @@
 //     t.Field("settings", &Rocket::settings);    // a nested record (a class with its own Describe)
 //     t.Field("tuning", &Rocket::tuning);        // a shared record: std::shared_ptr<Tuning>
 //     t.Operation("Fire", &Rocket::Fire);        // reachable by name
+//     t.Setter("Speed", &Rocket::speed);         // writes the field, reachable by name
 //   }
 //
 // A shared record is stored in scene files like a nested record; at run time several owners may
@@ -528,6 +529,40 @@ class TypeBuilder {
   template <class R, class A>
   TypeBuilder& Operation(std::string name, R (T::*fn)(A) const) {
     return Operation1<A>(std::move(name), fn);
+  }
+  // An operation of one argument that writes a field: a property's setter, for bound lists that
+  // name the property. The argument is of the field's kind: bool, int, float, text, an
+  // enumeration by its number (an int), or an object of a reference field's target type.
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& Setter(std::string name, M C::*field) {
+    M T::*member = field;
+    if constexpr (IsRef<M>::value) {
+      using Target = typename M::element_type;
+      AddOperation(
+          name, ValueKind::Object, &TypeOf<Target>,
+          [](const Value& a) {
+            const auto* r = std::get_if<Ref<Object>>(&a);
+            return r != nullptr && dynamic_cast<Target*>(r->Get()) != nullptr;
+          },
+          [member](void* self, const Value& a) {
+            static_cast<T*>(self)->*member =
+                Ref<Target>(dynamic_cast<Target*>(std::get<Ref<Object>>(a).Get()));
+          });
+    } else if constexpr (std::is_enum_v<M>) {
+      AddOperation(
+          name, ValueKind::Int, nullptr, [](const Value& a) { return KindOf(a) == ValueKind::Int; },
+          [member](void* self, const Value& a) {
+            static_cast<T*>(self)->*member = static_cast<M>(std::get<std::int32_t>(a));
+          });
+    } else {
+      using Traits = detail::ArgTraits<M>;
+      AddOperation(
+          name, Traits::kind, nullptr, [](const Value& a) { return KindOf(a) == Traits::kind; },
+          [member](void* self, const Value& a) {
+            static_cast<T*>(self)->*member = Traits::Get(a);
+          });
+    }
+    return *this;
   }
 
  private:

@@ -1,6 +1,7 @@
 // Scene objects, handles, look-ups, instantiate and messages.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "platform/scene/engine.hpp"
@@ -9,9 +10,15 @@
 namespace orbitkit {
 namespace {
 
+enum class Gear : std::int32_t { Low = 0, High = 1 };
+constexpr auto EnumEntries(Gear) {
+  return std::array{EnumEntry<Gear>{Gear::Low, "Low"}, EnumEntry<Gear>{Gear::High, "High"}};
+}
+
 class Mover : public Behaviour {
  public:
   float speed = 1.0f;
+  Gear gear = Gear::Low;
   Ref<GameObject> target;
   Ref<Transform> anchor;
   std::vector<Ref<GameObject>> others;
@@ -35,6 +42,9 @@ class Mover : public Behaviour {
     t.Operation("SetSpeed", &Mover::SetSpeed);
     t.Operation("Say", &Mover::Say);
     t.Operation("Touch", &Mover::Touch);
+    t.Setter("Speed", &Mover::speed);
+    t.Setter("_gear", &Mover::gear);
+    t.Setter("Target", &Mover::target);
   }
 };
 
@@ -253,6 +263,29 @@ TEST_F(ObjectTest, MessagesReachEveryReceiverAndSkipMismatches) {
   EXPECT_EQ(b.pings, 202);
   other.SendMessage("Ping");  // no receiver: nothing happens
   o.SendMessage("NoSuchOperation");
+}
+
+TEST_F(ObjectTest, SettersWriteTheirFieldFromAnArgumentOfItsKind) {
+  GameObject& o = scene.CreateGameObject("o");
+  Mover& m = o.AddComponent<Mover>();
+  GameObject& aim = scene.CreateGameObject("aim");
+  o.SendMessage("Speed", 4.0f);
+  o.SendMessage("_gear", std::int32_t{1});  // an enumeration by its number
+  o.SendMessage("Target", Ref<Object>(&aim));
+  EXPECT_FLOAT_EQ(m.speed, 4.0f);
+  EXPECT_EQ(m.gear, Gear::High);
+  EXPECT_EQ(m.target, &aim);
+  // Arguments of another kind, or an object of another type, are refused: nothing changes.
+  o.SendMessage("Speed", std::int32_t{9});
+  o.SendMessage("_gear", 0.0f);
+  o.SendMessage("Target", Ref<Object>(&m));
+  EXPECT_FLOAT_EQ(m.speed, 4.0f);
+  EXPECT_EQ(m.gear, Gear::High);
+  EXPECT_EQ(m.target, &aim);
+  const OperationInfo* target = TypeOf<Mover>().FindOperation("Target");
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->argument, ValueKind::Object);
+  EXPECT_EQ(&target->argumentType(), &TypeOf<GameObject>());
 }
 
 }  // namespace
