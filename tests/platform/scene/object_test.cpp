@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 #include "platform/scene/engine.hpp"
 #include "platform/scene/log.hpp"
@@ -52,6 +53,30 @@ class Needy : public Behaviour {
   static void Describe(TypeBuilder<Needy>& t) {
     t.Name("Test.Needy");
     t.Requires<Mover>();
+  }
+};
+
+// A component with a shared record that holds another shared record and a reference.
+struct Trim {
+  float depth = 1.0f;
+  static void Describe(TypeBuilder<Trim>& t) { t.Field("depth", &Trim::depth); }
+};
+struct Tuning {
+  float gain = 1.0f;
+  Ref<GameObject> target;
+  std::shared_ptr<Trim> trim = std::make_shared<Trim>();
+  static void Describe(TypeBuilder<Tuning>& t) {
+    t.Field("gain", &Tuning::gain);
+    t.Field("target", &Tuning::target);
+    t.Field("trim", &Tuning::trim);
+  }
+};
+class Tuned : public Behaviour {
+ public:
+  std::shared_ptr<Tuning> tuning = std::make_shared<Tuning>();
+  static void Describe(TypeBuilder<Tuned>& t) {
+    t.Name("Test.Tuned");
+    t.Field("tuning", &Tuned::tuning);
   }
 };
 
@@ -186,6 +211,34 @@ TEST_F(ObjectTest, InstantiateCopiesStoredSettingsAndRemapsInnerReferences) {
   ASSERT_EQ(cm->others.size(), 2u);
   EXPECT_EQ(cm->others[0], &copiedPart);
   EXPECT_EQ(cm->others[1], &outside);
+}
+
+TEST_F(ObjectTest, InstantiateGivesTheCopyItsOwnSharedRecords) {
+  GameObject& tmpl = scene.CreateGameObject("template");
+  GameObject& part = scene.CreateGameObject("part");
+  part.GetTransform().SetParent(&tmpl.GetTransform());
+  Tuned& a = tmpl.AddComponent<Tuned>();
+  Tuned& b = scene.CreateGameObject("other").AddComponent<Tuned>();
+  a.tuning->gain = 3;
+  a.tuning->target = &part;
+  a.tuning->trim->depth = 5;
+  b.tuning = a.tuning;  // shared at run time
+
+  GameObject& copy = scene.Instantiate(tmpl);
+  Tuned& c = *copy.GetComponent<Tuned>();
+  ASSERT_NE(c.tuning, nullptr);
+  EXPECT_NE(c.tuning, a.tuning);
+  EXPECT_NE(c.tuning->trim, a.tuning->trim);
+  EXPECT_EQ(c.tuning->gain, 3);
+  EXPECT_EQ(c.tuning->trim->depth, 5);
+  EXPECT_EQ(c.tuning->target, &copy.GetTransform().GetChild(0).GetGameObject());
+  EXPECT_EQ(a.tuning->target, &part);  // the original's record is untouched
+  EXPECT_EQ(b.tuning, a.tuning);
+
+  a.tuning = nullptr;  // a missing record comes back as one with its defaults
+  const auto& fresh = scene.Instantiate(tmpl).GetComponent<Tuned>()->tuning;
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->gain, 1);
 }
 
 TEST_F(ObjectTest, MessagesReachEveryReceiverAndSkipMismatches) {
