@@ -1,5 +1,6 @@
 #include "demo/sticky/inventory.hpp"
 
+#include "demo/icon_tint.hpp"
 #include "platform/input/input.hpp"
 
 namespace Quibbledorn {
@@ -64,9 +65,7 @@ void UI_WeaponIcon::OnFrame() {
   }
   const orbitkit::RgbaColor tint =
       inventory->_weaponTypes() == weaponTypes ? selectColor : defaultColor;
-  if (icon) icon->Color(tint);
-  if (text) text->Color(tint);
-  if (!icon || !text) missing.Report(*this, "no icon image or text to tint");
+  orbitkit::demo::TintIcon(icon, text, tint, missing, *this);
 }
 
 }  // namespace Quibbledorn

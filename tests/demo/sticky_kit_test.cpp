@@ -8,8 +8,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "support/temp_folder.hpp"
-
 #include "demo/kit_scene.hpp"
 #include "demo/sticky/arrow.hpp"
 #include "demo/sticky/hand.hpp"
@@ -20,8 +18,6 @@
 #include "demo/sticky/timer.hpp"
 #include "demo/sticky/weapon.hpp"
 #include "platform/character/first_person_controller.hpp"
-#include "platform/io/registry.hpp"
-#include "platform/io/scene_manager.hpp"
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics3d/collider.hpp"
@@ -478,14 +474,8 @@ constexpr const char* kBrokenScene = R"({"objects": [
 ]})";
 
 TEST_F(KitTest, TheStickyKitsMissingPiecesAreSkippedWithOneErrorEach) {
-  RegisterAllTypes();
-  TempFolder folder;
   LogCapture log;
-  const auto problems =
-      engine.Service<SceneManager>().LoadSceneFileNow(folder.Write("broken.json", kBrokenScene));
-  for (const SceneProblem& p : problems)
-    ADD_FAILURE() << p.Text();
-  ASSERT_TRUE(problems.empty());
+  LoadText(kBrokenScene);
   Frames(3);
   for (int i = 0; i < 2; ++i) {
     Tap(KeyId::Mouse0);  // "Fire1" up: the launchers fire
