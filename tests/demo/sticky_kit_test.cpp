@@ -10,6 +10,7 @@
 
 #include "demo/kit_scene.hpp"
 #include "demo/sticky/arrow.hpp"
+#include "demo/sticky/follow.hpp"
 #include "demo/sticky/hand.hpp"
 #include "demo/sticky/inventory.hpp"
 #include "demo/sticky/pointer.hpp"
@@ -454,6 +455,22 @@ TEST_F(KitTest, OutputVelocityLogsTheSpeedAloneAndPrefersThe3DBody) {
   EXPECT_EQ(log.Entries()[0].message, "5");
   EXPECT_EQ(log.Entries()[1].message, "0.25");
   EXPECT_EQ(log.Entries()[0].level, LogLevel::Info);
+}
+
+// --- Follow ---------------------------------------------------------------------------------
+
+TEST_F(KitTest, QuibbledornFollowIsTheGravityKitsFollowUnderItsOwnName) {
+  LoadText(R"({"objects": [{"name": "drone", "components": [{"type": "Quibbledorn.Follow",
+    "fields": {"targetType": "Vector", "targetVector": [10, 4, 0], "interpolation": false,
+               "lockPosition": {"y": true}}}]}]})");
+  Frames();
+  const Ref<GameObject> drone = engine.ActiveScene().Find("drone");
+  ASSERT_TRUE(drone);
+  EXPECT_EQ(drone->GetTransform().Position(), Vec3f(10, 0, 0));  // there at once, y kept
+  const Ref<Quibbledorn::Follow> follow = drone->GetComponent<Quibbledorn::Follow>();
+  ASSERT_TRUE(follow);
+  EXPECT_EQ(follow->Info()->Name(), "Quibbledorn.Follow");
+  EXPECT_TRUE(drone->GetComponent<Vrellmoor::FollowBase>());
 }
 
 // --- Missing pieces ---------------------------------------------------------------------------
