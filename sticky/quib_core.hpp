@@ -70,10 +70,14 @@
 //     and a stick a listener makes during the release is kept with its joint.
 //   - A stick is also lost (released at the next step) when its joint was connected to a body
 //     that was destroyed since: such a joint would stay inert for good.
-//   - A report without a collider or a hit object counts as no report.
+//   - AddStickyJoint and CollisionValidation take the report or the collider by pointer: none is
+//     refused (the first test). A report without a collider or a hit object counts as none.
 //   - A missing (null) shared record reads as a record with its defaults.
 //   - A component that finds no collider at wake says so in the log (as a warning): it can never
 //     be touched, so it never sticks.
+//   - Released records are kept, emptied, and reused by later sticks (with the storage of their
+//     collider lists and contact), so that sticking allocates nothing beyond the joint.
+//   - A zero `stickOffset` leaves the transform untouched (no move is announced to the physics).
 //
 // Shared records: `eventProperties`, `filterProperties`, `debugProperties` (and the joint
 // settings records of each component) are shared records: a getter returns the instance, a
@@ -83,6 +87,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -198,7 +203,7 @@ class QuibCore : public orbitkit::Behaviour {
     orbitkit::GameObject& hitObject = *whatIHit->gameObject;
     const orbitkit::Ref<BodyType> body = whatIHit->rigidbody;
     ConnectedObjectData record = NewRecord(hitObject, body);
-    if constexpr (requires { record._collision(*whatIHit); }) record._collision(*whatIHit);
+    if constexpr (requires { record._collision(whatIHit); }) record._collision(whatIHit);
     const orbitkit::Vec3f point = D::Point(whatIHit->contacts[0].point);
     if constexpr (D::kAxes == 3)
       Stick(std::move(record), point, hitObject, -whatIHit->contacts[0].normal, body);
@@ -254,10 +259,18 @@ class QuibCore : public orbitkit::Behaviour {
     inTriggerArea = false;
     RestoreStartParent();
     if (!connectedObjectDataLists.empty()) {
-      std::vector<ConnectedObjectData> released = std::move(connectedObjectDataLists);
-      connectedObjectDataLists.clear();
+      std::vector<ConnectedObjectData> released;
+      released.swap(connectedObjectDataLists);
       DestroyJoints(released);
       Release(released);
+      // The records are kept for the next sticks, emptied, and the list keeps its room, unless
+      // a listener stuck anew meanwhile.
+      for (ConnectedObjectData& record : released) {
+        record.Clear();
+        spareRecords_.push_back(std::move(record));
+      }
+      released.clear();
+      if (connectedObjectDataLists.empty()) connectedObjectDataLists.swap(released);
     }
     if (!isInfectParent) GetScene().Destroy(*this);
   }
@@ -338,11 +351,13 @@ class QuibCore : public orbitkit::Behaviour {
   // The stick sequence around the joint: `addJoint(record)` adds the joint of the component's
   // kind and puts it in the record's slot.
   template <class AddJoint>
-  void StickSequence(ConnectedObjectData record, AddJoint&& addJoint) {
+  void StickSequence(ConnectedObjectData&& record, AddJoint&& addJoint) {
     const orbitkit::Ref<orbitkit::GameObject> target = record._gameObject();
     const orbitkit::Ref<orbitkit::Transform> remembered = ParentOf(target);
     if (ignoreColliders) SetIgnored(record, true);
-    GetTransform().Translate(stickOffset, orbitkit::Space::Self);
+    // A zero offset moves nothing: the transform (and the body's pose) is left untouched.
+    if (stickOffset != orbitkit::Vec3f(0.0f))
+      GetTransform().Translate(stickOffset, orbitkit::Space::Self);
     if constexpr (D::kAnnounceBeforeJoint) Announce(stickEvent_, D::kStickMessage, target, true);
     addJoint(record);
     Spread(target, remembered);
@@ -393,6 +408,9 @@ class QuibCore : public orbitkit::Behaviour {
   std::vector<ConnectedObjectData> connectedObjectDataLists;
 
  private:
+  // Released records, emptied, for the next sticks.
+  std::vector<ConnectedObjectData> spareRecords_;
+
   Q& Self() { return static_cast<Q&>(*this); }
 
   static orbitkit::Ref<orbitkit::Transform> ParentOf(const orbitkit::Ref<orbitkit::GameObject>& o) {
@@ -400,16 +418,26 @@ class QuibCore : public orbitkit::Behaviour {
     return object != nullptr ? object->GetTransform().Parent() : nullptr;
   }
 
+  // Whether `object` itself carries a sticky component of this class (which is final, so its
+  // exact type says so without a cast).
+  static bool CarriesSticky(const orbitkit::GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+      if (typeid(object.ComponentAt(i)) == typeid(Q)) return true;
+    return false;
+  }
+
   // Tests 2 to 10 of either form, on the hit collider, whether it has a body, and the hit object.
   bool CommonTests(const ColliderType& hit, bool hasBody,
                    const orbitkit::GameObject& object) const {
     if (hit.IsTrigger()) return false;
-    if (GetComponent<ColliderType>().Get() == &hit) return false;
+    // Only a collider on this object can be its first one: the look-up is made for those only.
+    if (&hit.GetGameObject() == &GetGameObject() && GetComponent<ColliderType>().Get() == &hit)
+      return false;
     if (!stickToNonRigidbody && !hasBody) return false;
     if (static_cast<std::int64_t>(connectedObjectDataLists.size()) >= maxEffectedItems)
       return false;
     if (CheckIfJointExistsForGameObject(&object)) return false;
-    if (!stickOnSticky && object.template GetComponent<Q>() != nullptr) return false;
+    if (!stickOnSticky && CarriesSticky(object)) return false;
     if (stickInTriggerArea && !inTriggerArea) return false;
     if (mainRigidbody == nullptr) return false;
     return !(velocity < stickImpactVelocity);
@@ -419,8 +447,12 @@ class QuibCore : public orbitkit::Behaviour {
   // under ParentOnStick, that object's parent (the body's object when there is a body), and the
   // colliders of the hit object and its active descendants.
   ConnectedObjectData NewRecord(orbitkit::GameObject& hitObject,
-                                const orbitkit::Ref<BodyType>& body) const {
+                                const orbitkit::Ref<BodyType>& body) {
     ConnectedObjectData record;
+    if (!spareRecords_.empty()) {
+      record = std::move(spareRecords_.back());
+      spareRecords_.pop_back();
+    }
     if (parentType == ParentType::ParentOnStick) {
       orbitkit::GameObject& target = body != nullptr ? body->GetGameObject() : hitObject;
       record.Parent(target.GetTransform().Parent());
@@ -428,13 +460,25 @@ class QuibCore : public orbitkit::Behaviour {
     } else {
       record._gameObject(&hitObject);
     }
-    record._colliders(hitObject.template GetComponentsInChildren<ColliderType>(false));
+    CollectColliders(hitObject, record._colliders());
     return record;
+  }
+
+  // The colliders on `object` and its active descendants, depth first, into `out` (as
+  // GetComponentsInChildren, into storage that is kept from stick to stick).
+  static void CollectColliders(const orbitkit::GameObject& object,
+                               std::vector<orbitkit::Ref<ColliderType>>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (std::size_t i = 1; i < object.ComponentCount(); ++i)  // the first is the transform
+      if (auto* c = dynamic_cast<ColliderType*>(&object.ComponentAt(i))) out.emplace_back(c);
+    const orbitkit::Transform& t = object.GetTransform();
+    for (std::size_t i = 0; i < t.ChildCount(); ++i)
+      CollectColliders(t.GetChild(i).GetGameObject(), out);
   }
 
   // The anchors of a stick at the world `point` (before the offset moves this object), and on to
   // the component's ConfigerJoint.
-  void Stick(ConnectedObjectData record, const orbitkit::Vec3f& point,
+  void Stick(ConnectedObjectData&& record, const orbitkit::Vec3f& point,
              const orbitkit::GameObject& hitObject, const orbitkit::Vec3f& axis,
              const orbitkit::Ref<BodyType>& body) {
     const orbitkit::Vec3f localAnchor = GetTransform().InverseTransformPoint(point);
@@ -459,7 +503,7 @@ class QuibCore : public orbitkit::Behaviour {
   void Spread(const orbitkit::Ref<orbitkit::GameObject>& target,
               const orbitkit::Ref<orbitkit::Transform>& remembered) {
     orbitkit::GameObject* object = target.Get();
-    if (!stickRecursively || object == nullptr || object->GetComponent<Q>() != nullptr) return;
+    if (!stickRecursively || object == nullptr || CarriesSticky(*object)) return;
     Q& copy = object->AddComponent<Q>();
     Self().CopyQuibbledorn(copy);
     copy.IsInfectParent(false);
@@ -533,8 +577,8 @@ class QuibCore : public orbitkit::Behaviour {
     const orbitkit::GameObject* object = record._gameObject().Get();
     if (object == nullptr || !object->ActiveInHierarchy()) return true;
     if constexpr (D::kLostWhenHitIsTrigger) {
-      if (record._collision()) {
-        const ColliderType* hit = record._collision()->collider.Get();
+      if (const auto* collision = record._collision()) {
+        const ColliderType* hit = collision->collider.Get();
         if (hit != nullptr && hit->IsTrigger()) return true;
       }
     }

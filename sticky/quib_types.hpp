@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/physics2d/collider2d.hpp"
@@ -118,7 +117,9 @@ class DebugProperties {
 
 // One stick of the 3D component (`Quib::ConnectedObjectData`): made empty, filled by the stick,
 // released by the next clean-up. The joint sits in the slot of its kind; the others stay none.
-// Everything but `collision` is stored with the component's list.
+// Everything but `collision` is stored with the component's list. The component reuses the
+// records it released (emptied, with their lists' storage kept), so a stick allocates nothing
+// for its record once the component has held as many before.
 class ConnectedObjectData {
  public:
   // Under ParentOnStick only: the stuck object's parent before the stick, given back at release.
@@ -126,10 +127,16 @@ class ConnectedObjectData {
   void Parent(Ref<orbitkit::Transform> value) { parent = value; }
   Ref<orbitkit::GameObject> _gameObject() const { return gameObject; }
   void _gameObject(Ref<orbitkit::GameObject> value) { gameObject = value; }
-  // The report of a contact stick; none for an overlap stick.
-  const std::optional<orbitkit::ContactReport3D>& _collision() const { return collision; }
-  void _collision(std::optional<orbitkit::ContactReport3D> value) { collision = std::move(value); }
+  // The report of a contact stick; none (nullptr) for an overlap stick.
+  const orbitkit::ContactReport3D* _collision() const {
+    return hasCollision ? &collision : nullptr;
+  }
+  void _collision(const orbitkit::ContactReport3D* value) {
+    hasCollision = value != nullptr;
+    if (value != nullptr) collision = *value;
+  }
   // The colliders on the stuck object and its active descendants at stick time.
+  std::vector<Ref<orbitkit::Collider>>& _colliders() { return colliders; }
   const std::vector<Ref<orbitkit::Collider>>& _colliders() const { return colliders; }
   void _colliders(std::vector<Ref<orbitkit::Collider>> value) { colliders = std::move(value); }
   Ref<orbitkit::HingeJoint> _hingeJoint() const { return hingeJoint; }
@@ -143,6 +150,17 @@ class ConnectedObjectData {
   Ref<orbitkit::ConfigurableJoint> _configurableJoint() const { return configurableJoint; }
   void _configurableJoint(Ref<orbitkit::ConfigurableJoint> value) { configurableJoint = value; }
 
+  // Empties the record, keeping the storage of its lists.
+  void Clear() {
+    const auto keptContacts = std::move(collision.contacts);
+    auto keptColliders = std::move(colliders);
+    *this = ConnectedObjectData();
+    collision.contacts = std::move(keptContacts);
+    collision.contacts.clear();
+    keptColliders.clear();
+    colliders = std::move(keptColliders);
+  }
+
   // The record's joints in the order a clean-up destroys them.
   std::array<orbitkit::Joint*, 5> Joints() const {
     return {hingeJoint.Get(), fixedJoint.Get(), characterJoint.Get(), springJoint.Get(),
@@ -154,7 +172,8 @@ class ConnectedObjectData {
  private:
   Ref<orbitkit::Transform> parent;
   Ref<orbitkit::GameObject> gameObject;
-  std::optional<orbitkit::ContactReport3D> collision;
+  orbitkit::ContactReport3D collision;
+  bool hasCollision = false;
   std::vector<Ref<orbitkit::Collider>> colliders;
   Ref<orbitkit::HingeJoint> hingeJoint;
   Ref<orbitkit::FixedJoint> fixedJoint;
@@ -164,7 +183,8 @@ class ConnectedObjectData {
 };
 
 // One stick of the 2D component (`Quib2D::ConnectedObjectData`); it keeps no contact. At most
-// one of the nine joint fields is set. Every field is stored with the component's list.
+// one of the nine joint fields is set. Every field is stored with the component's list; released
+// records are reused as the 3D ones are.
 class ConnectedObjectData2D {
  public:
   // Under ParentOnStick only: the stuck object's parent before the stick, given back at release.
@@ -173,6 +193,7 @@ class ConnectedObjectData2D {
   Ref<orbitkit::GameObject> _gameObject() const { return gameObject; }
   void _gameObject(Ref<orbitkit::GameObject> value) { gameObject = value; }
   // The 2D colliders on the stuck object and its active descendants at stick time.
+  std::vector<Ref<orbitkit::Collider2D>>& _colliders() { return colliders; }
   const std::vector<Ref<orbitkit::Collider2D>>& _colliders() const { return colliders; }
   void _colliders(std::vector<Ref<orbitkit::Collider2D>> value) { colliders = std::move(value); }
   Ref<orbitkit::FixedJoint2D> _fixedJoint() const { return fixedJoint; }
@@ -193,6 +214,14 @@ class ConnectedObjectData2D {
   void _targetJoint(Ref<orbitkit::TargetJoint2D> value) { targetJoint = value; }
   Ref<orbitkit::WheelJoint2D> _wheelJoint() const { return wheelJoint; }
   void _wheelJoint(Ref<orbitkit::WheelJoint2D> value) { wheelJoint = value; }
+
+  // Empties the record, keeping the storage of its collider list.
+  void Clear() {
+    auto kept = std::move(colliders);
+    *this = ConnectedObjectData2D();
+    kept.clear();
+    colliders = std::move(kept);
+  }
 
   // The record's joints in the order a clean-up destroys them (the target and the wheel before
   // the slider).

@@ -41,6 +41,12 @@ constexpr const char* kAimCases[] = {"BM_Vrell_Sphere", "BM_Vrell_Box"};
 constexpr double kAim = 1.3;
 // The joint steps against the same constraints on the raw engines.
 constexpr double kJointAim = 1.15;
+// The sticky components' cases (1,000 sticks in one step) are held against making the same
+// joints directly, to this aim.
+constexpr double kStickAim = 1.5;
+double AimOf(const std::string& kase) {
+  return kase.find("Quib") != std::string::npos ? kStickAim : kJointAim;
+}
 
 }  // namespace
 
@@ -96,20 +102,21 @@ void SummaryReporter::PrintSummary(std::ostream& out) const {
 
 void SummaryReporter::PrintJoints(std::ostream& out) const {
   if (joints_.empty()) return;
-  out << "\nJoint steps, 1,000 joints: time per step, the platform's time over the raw engine's "
-         "(timed in alternating batches), heap allocations per step:\n";
+  out << "\nJoint steps, 1,000 joints: time per step (for the sticks and the direct joints, per "
+         "1,000 made), the platform's time over the raw engine's (the sticks' over the direct "
+         "joints'; timed in alternating batches), heap allocations per step:\n";
   out << fmt::format("{:<36}  {:>12}  {:>6}  {:>6}\n", "case", "us/step", "ratio", "allocs");
   bool missed = false;
   for (const JointRun& j : joints_) {
     std::string ratio = j.ratio >= 0.0 ? fmt::format("{:.3f}", j.ratio) : "-";
-    if (j.ratio > kJointAim) {
+    if (j.ratio > AimOf(j.name)) {
       ratio += '*';
       missed = true;
     }
     out << fmt::format("{:<36}  {:>12.1f}  {:>6}  {:>6}\n", j.name, j.seconds * 1e6, ratio,
                        j.allocs >= 0.0 ? fmt::format("{:.3g}", j.allocs) : "-");
   }
-  out << fmt::format("Aim: at most {:.2f}{}\n", kJointAim,
+  out << fmt::format("Aim: at most {:.2f}, {:.2f} for the sticks{}\n", kJointAim, kStickAim,
                      missed ? "; * marks a ratio above it" : ", met");
 }
 

@@ -16,19 +16,25 @@ namespace {
 using orbitkit::LogCapture;
 using orbitkit::LogLevel;
 
-class Joints3DTest : public StickyTest<Sticky3D> {
+// A dart that sticks with `kind` to a wall, `configure` run on it first; the record made.
+template <class D>
+class KindTest : public StickyTest<D> {
  protected:
-  // A dart that sticks with `kind` to a wall, `configure` run on it first; the joint made.
-  const ConnectedObjectData& StickWith(Kind kind, const std::function<void(Quib&)>& configure) {
-    Quib& q = StickyBall("Dart " + std::to_string(++darts), Vec3f(0, 10.0f * darts, 0));
+  using Q = typename D::Quib;
+  const typename Q::ConnectedObjectData& StickWith(typename D::JointType kind,
+                                                   const std::function<void(Q&)>& configure) {
+    ++darts;
+    Q& q = this->StickyBall("Dart " + std::to_string(darts), Vec3f(0, 10.0f * darts, 0));
     q._jointType(kind);
     configure(q);
-    Hit(q, Wall("Wall", q.GetTransform().Position() + Vec3f(1, 0, 0)));
+    this->Hit(q, this->Wall("Wall", q.GetTransform().Position() + Vec3f(1, 0, 0)));
     EXPECT_EQ(q.ConnectedObjectDataLists().size(), 1u);
     return q.ConnectedObjectDataLists().back();
   }
   int darts = 0;
 };
+using Joints3DTest = KindTest<Sticky3D>;
+using Joints2DTest = KindTest<Sticky2D>;
 
 TEST_F(Joints3DTest, EachKindGetsEveryValueOfItsRecord) {
   using M = orbitkit::JointMotionKind;
@@ -126,19 +132,6 @@ TEST_F(Joints3DTest, EachKindGetsEveryValueOfItsRecord) {
   EXPECT_TRUE(conf.ConfiguredInWorldSpace() && conf.SwapBodies());
   EXPECT_EQ(conf.BreakForce(), 70);
 }
-
-class Joints2DTest : public StickyTest<Sticky2D> {
- protected:
-  const ConnectedObjectData2D& StickWith(Kind kind, const std::function<void(Quib2D&)>& configure) {
-    Quib2D& q = StickyBall("Dart " + std::to_string(++darts), Vec3f(0, 10.0f * darts, 0));
-    q._jointType(kind);
-    configure(q);
-    Hit(q, Wall("Wall", q.GetTransform().Position() + Vec3f(1, 0, 0)));
-    EXPECT_EQ(q.ConnectedObjectDataLists().size(), 1u);
-    return q.ConnectedObjectDataLists().back();
-  }
-  int darts = 0;
-};
 
 TEST_F(Joints2DTest, EachKindGetsEveryValueOfItsRecord) {
   const auto& fixed = *StickWith(Kind::Fixed, [](Quib2D& q) {

@@ -37,10 +37,14 @@ TYPED_TEST(FreshTest, AFreshComponentHasTheDefaultsAndEveryRecord) {
   EXPECT_EQ(q.colliders.size(), 1u);
 }
 
+// (On an object without colliders, which the component reports: nothing can touch it.)
 TEST(Records3DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
   Engine engine;
   GameObject& o = engine.ActiveScene().CreateGameObject("Dart");
+  orbitkit::LogCapture log;
   const Quib& q = o.AddComponent<Quib>();
+  EXPECT_EQ(log.Count(orbitkit::LogLevel::Warning, "'Dart': the sticky component has no collider"),
+            1);
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(q._fixedJointProperties()->BreakForce(), inf);
   EXPECT_EQ(q._characterJointProperties()->BreakTorque(), inf);
@@ -71,12 +75,12 @@ TEST(Records3DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
                          k._angularYMotion(), k._angularZMotion()})
     EXPECT_EQ(motion, M::Free);
   const std::set<const void*> limits{
-      k._linearLimitSpring().get(), k._linearLimit().get(),      k._angularXLimitSpring().get(),
+      k._linearLimitSpring().get(), k._linearLimit().get(),       k._angularXLimitSpring().get(),
       k._lowAngularXLimit().get(),  k._highAngularXLimit().get(), k._angularYZLinitSpring().get(),
       k._angularYLimit().get(),     k._angularZLimit().get()};
   EXPECT_EQ(limits.size(), 8u);
-  const std::set<const void*> drives{k._xDrive().get(),        k._yDrive().get(),
-                                     k._zDrive().get(),        k._angularXDrive().get(),
+  const std::set<const void*> drives{k._xDrive().get(),         k._yDrive().get(),
+                                     k._zDrive().get(),         k._angularXDrive().get(),
                                      k._angularYZDrive().get(), k._slerpDrive().get()};
   EXPECT_EQ(drives.size(), 6u);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(k._slerpDrive()->MaximumForce()), 0x7f7ffffdu);
@@ -91,6 +95,7 @@ TEST(Records3DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
 TEST(Records2DTest, EveryRecordAndNestedRecordIsThereWithItsDefaults) {
   Engine engine;
   GameObject& o = engine.ActiveScene().CreateGameObject("Dart");
+  orbitkit::LogCapture log;
   const Quib2D& q = o.AddComponent<Quib2D>();
   const auto& hinge = *q._hingeJointProperties();
   const auto& slider = *q._sliderJointProperties();

@@ -169,7 +169,7 @@ TYPED_TEST(StickTest, AnchorsAreTheContactPointInEachObjectsSpaceBeforeTheOffset
   if constexpr (TestFixture::k3D) {
     ExpectNear(joint.Anchor(), Vec3f(0, -0.5f, 0));  // (0.5, 0, 0) seen from the turned dart
     ExpectNear(joint.Axis(), Vec3f(1, 0, 0));        // the reversed contact normal
-    EXPECT_TRUE(q.ConnectedObjectDataLists()[0]._collision().has_value());
+    EXPECT_NE(q.ConnectedObjectDataLists()[0]._collision(), nullptr);
   } else {
     ExpectNear(joint.Anchor(), Vec2f(0, -0.5f));
   }
@@ -229,7 +229,7 @@ TYPED_TEST(StickTest, AnOverlapSticksOnlyToSolidCollidersWithTheNearestPointAsAn
   if constexpr (TestFixture::k3D) {
     ExpectNear(joint.Anchor(), Vec3f(1.5f, 0, 0));  // the wall's face nearest the hand
     ExpectNear(joint.Axis(), Vec3f(0.0f));
-    EXPECT_FALSE(q.ConnectedObjectDataLists()[0]._collision().has_value());
+    EXPECT_EQ(q.ConnectedObjectDataLists()[0]._collision(), nullptr);
   } else {
     ExpectNear(joint.Anchor(), Vec2f(1.5f, 0));
   }
