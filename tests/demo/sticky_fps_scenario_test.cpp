@@ -2,6 +2,8 @@
 // wall, key 4 takes out the bare hands, and the hands carry a box while "Fire1" is held.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/geometric.hpp>
 
 #include "demo/demo_scene.hpp"
@@ -34,6 +36,20 @@ class StickyFpsScenario : public DemoScene {
       if (GameObject& copy = parent.GetChild(i).GetGameObject(); copy.ActiveSelf())
         active.push_back(&copy);
     return active;
+  }
+  // Key 4, then the box "Grab Crate" put just in front of the hands (and put there again by
+  // each call of the returned function).
+  std::function<void()> CrateBeforeTheHands() {
+    Tap(KeyId::Alpha4);
+    GameObject& hands = Find("Player/MainCamera/Hands");
+    GameObject& crate = Find("Grab Things/Grab Crate");
+    const auto put = [&hands, &crate] {
+      const Transform& h = hands.GetTransform();
+      crate.GetTransform().SetPositionAndRotation(h.Position() + h.Forward() * 0.31f, h.Rotation());
+      crate.GetComponent<Rigidbody>()->Velocity(Vec3f(0.0f));
+    };
+    put();
+    return put;
   }
   // One shot of the tool in use: "Fire1" down in one frame, up in the next.
   GameObject& Shoot(const std::string& pool) {
@@ -95,15 +111,9 @@ TEST_F(StickyFpsScenario, KeyFourShowsOnlyTheHandsAndTintsTheirIcon) {
 // The box is put just in front of the hands; the hint shows it can be grabbed; "Fire1" held
 // joins it to the hands, a turn of the mouse carries it round, and the release drops it.
 TEST_F(StickyFpsScenario, HeldFireGrabsATouchedBoxThatFollowsATurnUntilReleased) {
-  Tap(KeyId::Alpha4);
+  const auto put = CrateBeforeTheHands();
   GameObject& hands = Find("Player/MainCamera/Hands");
   GameObject& crate = Find("Grab Things/Grab Crate");
-  const auto put = [&] {
-    const Transform& h = hands.GetTransform();
-    crate.GetTransform().SetPositionAndRotation(h.Position() + h.Forward() * 0.31f, h.Rotation());
-    crate.GetComponent<Rigidbody>()->Velocity(Vec3f(0.0f));
-  };
-  put();
   Frames(2);
   EXPECT_TRUE(Find("HUD/Grab Hint").ActiveSelf());
   input.PressKey(KeyId::Mouse0);
@@ -130,6 +140,32 @@ TEST_F(StickyFpsScenario, HeldFireGrabsATouchedBoxThatFollowsATurnUntilReleased)
   EXPECT_TRUE(hands.GetComponents<FixedJoint>().empty());
   Frames(20);
   EXPECT_LT(crate.GetTransform().Position().y, after.y - 0.1f);  // it falls
+}
+
+// A yank too hard breaks the hands' joint, whose break list blocks the grab until "Fire1" is let
+// go and pressed again.
+TEST_F(StickyFpsScenario, AJointBrokenByAYankBlocksTheGrabUntilTheButtonIsLetGo) {
+  const auto put = CrateBeforeTheHands();
+  input.PressKey(KeyId::Mouse0);
+  Frames();
+  put();
+  Frames(3);
+  const Quib& quib = Get<Quib>("Player/MainCamera/Hands");
+  ASSERT_EQ(quib.ConnectedObjectDataLists().size(), 1u);
+  input.MoveMouseBy(Vec2f(1200, 0));  // half a turn in one frame
+  Frames(2);
+  EXPECT_TRUE(quib.ConnectedObjectDataLists().empty());
+  EXPECT_TRUE(Get<Quibbledorn::Hand>("Player/MainCamera/Hands").Broke());
+  put();
+  Frames(3);
+  EXPECT_FALSE(quib.Enable());  // still held, but blocked
+  EXPECT_TRUE(quib.ConnectedObjectDataLists().empty());
+  input.ReleaseKey(KeyId::Mouse0);
+  Frames();
+  input.PressKey(KeyId::Mouse0);
+  put();
+  Frames(3);
+  EXPECT_EQ(quib.ConnectedObjectDataLists().size(), 1u);
 }
 
 }  // namespace
