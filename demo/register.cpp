@@ -1,12 +1,14 @@
 #include "demo/register.hpp"
 
 #include "demo/gravity/register.hpp"
+#include "demo/sticky/register.hpp"
 #include "platform/io/registry.hpp"
 
 namespace orbitkit::demo {
 
 void RegisterDemoTypes() {
   Vrellmoor::RegisterGravityDemoTypes();
+  Quibbledorn::RegisterStickyDemoTypes();
 }
 
 namespace {

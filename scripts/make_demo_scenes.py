@@ -9,16 +9,18 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from demo_scenes import gravity  # noqa: E402
+from demo_scenes import gravity, sticky  # noqa: E402
 from demo_scenes.pieces import write_scene  # noqa: E402
 
 SCENES = {
-    "_MainMenu": gravity.main_menu,
+    "_MainMenu": lambda: gravity.main_menu(gravity.GRAVITY_DEMOS + sticky.STICKY_DEMOS),
     "gravity_gun": gravity.gravity_gun,
     "gravity_rockets": gravity.gravity_rockets,
     "gravity_align": gravity.gravity_align,
     "gravity_events": gravity.gravity_events,
     "gravity_2d": gravity.gravity_2d,
+    "sticky_fps": sticky.sticky_fps,
+    "sticky_2d": sticky.sticky_2d,
 }
 
 

@@ -10,7 +10,7 @@ cmake --build "$build" -j "$(nproc)" --target orbitkit-player
 cd "$root"
 # scene and the frame pictured
 shots=("_MainMenu 10" "gravity_gun 30" "gravity_rockets 90" "gravity_align 120"
-       "gravity_events 30" "gravity_2d 60")
+       "gravity_events 30" "gravity_2d 60" "sticky_fps 95" "sticky_2d 70")
 for shot in "${shots[@]}"; do
   read -r scene frame <<<"$shot"
   "$build/player/orbitkit-player" "$scene" --headless --frames "$frame" \

@@ -1,6 +1,7 @@
 #include "demo/gravity/gun.hpp"
 
 #include "demo/gravity/scene_settings.hpp"
+#include "demo/icon_tint.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/scene.hpp"
 
@@ -158,9 +159,7 @@ void UI_GunIcon::OnFrame() {
   }
   if (Input::Get().GetKeyDown(keyCodeButton)) gun->_gunType(gunType);
   const orbitkit::RgbaColor tint = gun->_gunType() == gunType ? selectColor : defaultColor;
-  if (icon) icon->Color(tint);
-  if (text) text->Color(tint);
-  if (!icon || !text) missing.Report(*this, "no icon image or text to tint");
+  orbitkit::demo::TintIcon(icon, text, tint, missing, *this);
 }
 
 }  // namespace Vrellmoor

@@ -1,7 +1,5 @@
 #include "demo/gravity/scene_settings.hpp"
 
-#include <string_view>
-
 #include "demo/gravity/gun.hpp"
 #include "gravity/vrell.hpp"
 #include "gravity/vrell2d.hpp"
@@ -34,26 +32,11 @@ void SceneSettings::Describe(orbitkit::TypeBuilder<SceneSettings>& t) {
   t.Field("panel_MainMenu", &SceneSettings::panel_MainMenu);
   t.Field("fps_GunScript", &SceneSettings::fps_GunScript);
   t.Field("firstPersonController", &SceneSettings::firstPersonController);
-  t.Setter("ToggleMainMenu", &SceneSettings::toggleMainMenu);
-  t.Setter("LockMouse", &SceneSettings::lockMouse);
   t.Setter("ShowMouseOnlock", &SceneSettings::showMouseOnlock);
-  t.Setter("GUICanvas", &SceneSettings::guiCanvas);
-  t.Setter("HelpUIText", &SceneSettings::helpUIText);
-  t.Setter("Panel_MainMenu", &SceneSettings::panel_MainMenu);
   t.Setter("Fps_GunScript", &SceneSettings::fps_GunScript);
-  t.Setter("FirstPersonController", &SceneSettings::firstPersonController);
   t.Setter("ToggleVrell", &SceneSettings::toggleVrell);
-  t.Setter("ToggleGUI", &SceneSettings::toggleGUI);
   t.Operation("ToggleVrellLines", &SceneSettings::ToggleVrellLines);
-  t.Operation("ToggleGUILayout", &SceneSettings::ToggleGUILayout);
-  t.Operation("LoadScene", &SceneSettings::LoadScene);
-}
-
-orbitkit::Ref<SceneSettings> SceneSettings::Instance() {
-  if (_instance) return _instance;
-  if (Engine* engine = Engine::CurrentOrNull())
-    _instance = engine->ActiveScene().FindObjectOfType<SceneSettings>();
-  return _instance;
+  DescribeShared(t);
 }
 
 void SceneSettings::ToggleVrellLines() {
@@ -61,45 +44,12 @@ void SceneSettings::ToggleVrellLines() {
   SetEveryFieldLines(GetScene(), toggleVrell);
 }
 
-void SceneSettings::ToggleGUILayout() {
-  toggleGUI = !toggleGUI;
-  if (guiCanvas)
-    guiCanvas->SetActive(toggleGUI);
-  else
-    missing.Report(*this, "no guiCanvas to show or hide");
+void SceneSettings::ReadKitKeys() {
+  if (Input::Get().GetKeyUp(KeyId::T)) ToggleVrellLines();
 }
 
-void SceneSettings::LoadScene(const std::string& sceneName) {
-  GetScene().GetEngine().LoadScene(sceneName);
-}
-
-void SceneSettings::OnFrame() {
-  ReadKeys();
-  ShowMenuState();
-}
-
-void SceneSettings::ReadKeys() {
-  const Input& input = Input::Get();
-  if (input.GetKeyUp(KeyId::Escape)) toggleMainMenu = !toggleMainMenu;
-  if (input.GetKeyUp(KeyId::R)) {
-    Engine& engine = GetScene().GetEngine();
-    engine.LoadScene(engine.ActiveScene().Name());
-  }
-  if (input.GetKeyUp(KeyId::T)) ToggleVrellLines();
-  if (input.GetKeyUp(KeyId::Home)) ToggleGUILayout();
-}
-
-void SceneSettings::ShowMenuState() {
-  // Written only when it changes: the same text every frame, without a copy every frame.
-  const std::string_view help = toggleMainMenu ? kHelpMenuOpen : kHelpMenuClosed;
-  if (helpUIText && helpUIText->GetText() != help) helpUIText->SetText(std::string(help));
-  if (panel_MainMenu) panel_MainMenu->SetActive(toggleMainMenu);
-  if (fps_GunScript) fps_GunScript->Enabled(!toggleMainMenu);
-  if (firstPersonController) firstPersonController->Enabled(!toggleMainMenu);
-  Input& input = Input::Get();
-  const bool locked = !toggleMainMenu && lockMouse;
-  input.LockState(locked ? orbitkit::CursorLockMode::Locked : orbitkit::CursorLockMode::None);
-  input.CursorVisible(locked ? showMouseOnlock : true);
+void SceneSettings::SwitchPlayer(bool playing) {
+  if (fps_GunScript) fps_GunScript->Enabled(playing);
 }
 
 // --- DemoManager --------------------------------------------------------------------------------

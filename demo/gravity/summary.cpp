@@ -1,6 +1,5 @@
 // The gravity demonstration kit's section of the run summary.
 #include <string>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,6 +13,7 @@
 #include "demo/gravity/spawn.hpp"
 #include "demo/gravity/ui_bindings.hpp"
 #include "demo/gravity/vrell_pivot.hpp"
+#include "demo/kit_summary.hpp"
 #include "platform/scene/scene.hpp"
 
 namespace Vrellmoor {
@@ -96,17 +96,7 @@ std::string LineOf(const Component& c) {
 }  // namespace
 
 void WriteGravityDemoSummary(const orbitkit::Scene& scene, std::FILE* out) {
-  std::vector<std::string> lines;
-  scene.ForEachObject([&](orbitkit::GameObject& o) {
-    for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
-      const std::string line = LineOf(o.ComponentAt(i));
-      if (!line.empty()) lines.push_back(fmt::format("  {}: {}", o.Name(), line));
-    }
-  });
-  if (lines.empty()) return;
-  fmt::print(out, "gravity demo: {}\n", lines.size());
-  for (const std::string& line : lines)
-    fmt::print(out, "{}\n", line);
+  orbitkit::demo::WriteKitSummary(scene, out, "gravity demo", &LineOf);
 }
 
 }  // namespace Vrellmoor

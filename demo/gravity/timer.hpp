@@ -4,44 +4,26 @@
 //
 // Moments:
 //   first frame  forgets any start time;
-//   frame        one of three branches:
-//                  not started, or alarmed: `countdown` and the start time go back to 0;
-//                  running (`time` > `countdown`): `alarm` is cleared, the start time is taken
-//                    if it wasn't yet, and `countdown` becomes the game time since it;
-//                  run out (`countdown` >= `time`): `startTimer` is cleared, `alarm` is set.
-// The alarm stays set until something else clears it. Game time is scaled, so a time scale of
-// 0.5 makes the timer last twice as long in real time. Set `startTimer` to start it; a start
-// time of 0 means "not taken yet", so a timer started at game time 0 takes it a frame later.
+//   frame        one step of the countdown (demo/countdown_timer.hpp) that stops at its alarm: once
+//                `countdown` has reached `time`, `startTimer` is cleared and `alarm` set.
+// The alarm stays set until something else clears it. Set `startTimer` to start it.
 
+#include "demo/countdown_timer.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/type_info.hpp"
 
 namespace Vrellmoor {
 
-class Timer final : public orbitkit::Behaviour {
+class Timer final : public orbitkit::Behaviour, public orbitkit::demo::CountdownTimer {
  public:
-  static void Describe(orbitkit::TypeBuilder<Timer>& t);
+  Timer() : CountdownTimer(8.0f) {}
+  static void Describe(orbitkit::TypeBuilder<Timer>& t) {
+    t.Name("Vrellmoor.Timer");
+    DescribeShared(t);
+  }
 
-  bool StartTimer() const { return startTimer; }
-  void StartTimer(bool value) { startTimer = value; }
-  // Seconds of game time until the alarm.
-  float Time() const { return time; }
-  void Time(float value) { time = value; }
-  // Seconds since the start (counts up).
-  float Countdown() const { return countdown; }
-  void Countdown(float value) { countdown = value; }
-  bool Alarm() const { return alarm; }
-  void Alarm(bool value) { alarm = value; }
-
-  void OnFirstFrame() override { timeStamp = 0.0f; }
-  void OnFrame() override;
-
- private:
-  bool startTimer = false;
-  float time = 8.0f;
-  float countdown = 0.0f;
-  bool alarm = false;
-  float timeStamp = 0.0f;  // game time at the start; not stored
+  void OnFirstFrame() override { ForgetStart(); }
+  void OnFrame() override { Count(AtAlarm::Stop); }
 };
 
 }  // namespace Vrellmoor

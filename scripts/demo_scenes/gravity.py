@@ -1,7 +1,7 @@
-"""The gravity demonstration scenes: the main menu and the five gravity demos."""
+"""The gravity demonstration scenes and the main menu of every demo."""
 from .pieces import (ALL_BUT_PLAYER, BUTTON_GREY, MANAGER, PLAYER_LAYER, SETTINGS, base_assets,
-                     body, button, call, calls, comp, field_lines, floor, hud, label, material,
-                     menu, mesh, obj, player_rig, rect, ref, scene_controller, slider, solid,
+                     body, button, call, calls, comp, field_lines, floor, hud, icon_row, label,
+                     material, menu, mesh, obj, player_rig, rect, ref, scene_controller, slider, solid,
                      templates, text, walls)
 
 BULLET_LAYER = 9
@@ -86,24 +86,10 @@ def _gun_animator():
 
 def _gun_icons():
     """Four icons at the bottom: keys 1 to 4 pick the gun's mode; the active one is cyan."""
-    modes = [("GravityGunForce", "push / pull"), ("LauncherForce", "bombs"),
-             ("GravityGunTorque", "spin"), ("LauncherTorque", "spin bombs")]
-    icons = []
-    for i, (mode, caption) in enumerate(modes):
-        n = i + 1
-        icons.append(obj("Icon %d" % n, [
-            rect((0.5, 0), (0.5, 0), (-225 + 150 * i, 60), (64, 64)),
-            comp("Image", {"color": [1, 1, 1, 1]}, id="icon %d" % n),
-            comp("UI_GunIcon", {"gun": ref(id="gun"), "keyCodeButton": 48 + n, "gunType": mode,
-                                "icon": ref(id="icon %d" % n), "text": ref(id="caption %d" % n)}),
-        ], [
-            obj("Key", [rect(size=(64, 64)), text(str(n), 36, "MiddleCenter", (0.1, 0.12, 0.16, 1),
-                                                  fontStyle="Bold")]),
-            obj("Caption", [rect((0.5, 0), (0.5, 1), (0, -6), (150, 28)),
-                            comp("Text", {"text": caption, "fontSize": 20,
-                                          "alignment": "UpperCenter"}, id="caption %d" % n)]),
-        ]))
-    return obj("Gun Icons", [rect((0.5, 0), (0.5, 0), (0, 0), (1280, 140))], icons)
+    modes = ["GravityGunForce", "LauncherForce", "GravityGunTorque", "LauncherTorque"]
+    return icon_row("Gun Icons", ["push / pull", "bombs", "spin", "spin bombs"], lambda n: comp(
+        "UI_GunIcon", {"gun": ref(id="gun"), "keyCodeButton": 48 + n, "gunType": modes[n - 1],
+                       "icon": ref(id="icon %d" % n), "text": ref(id="caption %d" % n)}))
 
 
 def gravity_gun():
@@ -465,19 +451,20 @@ def main_menu(demos=None):
         material("Planet", (0.25, 0.45, 0.95, 1)), material("Moon", (0.85, 0.85, 0.9, 1)),
         material("Orb", (1, 0.6, 0.2, 1))]
     rows = []
+    step = 62 if len(demos) <= 5 else 56
     for i, (scene, caption, about) in enumerate(demos):
-        y = -90 - 62 * i
+        y = -90 - step * i
         rows.append(button(scene, caption,
                            calls(call(MANAGER, "Load", {"string": scene})), (-170, y),
                            size=(260, 48), font=24))
         rows.append(label(scene + " About", about, (0.5, 1), (0, 1), (-25, y - 4), (420, 44),
                           font=18, alignment="MiddleLeft", color=(0.85, 0.9, 1, 1)))
     rows.append(button("Quit", "Quit (Esc)", calls(call(MANAGER, "GoBack")),
-                       (-170, -90 - 62 * len(demos) - 10), size=(260, 44), color=BUTTON_GREY))
-    height = 120 + 62 * len(demos) + 70
+                       (-170, -90 - step * len(demos) - 10), size=(260, 44), color=BUTTON_GREY))
+    height = 120 + step * len(demos) + 70
     canvas = obj("Canvas", [comp("Canvas")], [
         obj("Demos", [rect((0, 0.5), (0, 0.5), (50, 0), (760, height)), comp("Panel")], [
-            label("Title", "<b>Gravity demonstrations</b>", (0.5, 1), (0.5, 1), (0, -20),
+            label("Title", "<b>Demonstrations</b>", (0.5, 1), (0.5, 1), (0, -20),
                   (700, 44), font=38, alignment="UpperCenter")] + rows),
         label("Hint", "Pick a demo. In a demo <b>Esc</b> opens its menu, which leads back here.",
               (0, 0), (0, 0), (50, 20), (900, 30), font=20, alignment="LowerLeft")])

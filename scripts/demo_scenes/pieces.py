@@ -201,14 +201,40 @@ def slider(name, caption, low, high, value, on_change, offset, whole=False, valu
                children)
 
 
+def icon_row(name, captions, icon_component, color=WHITE, spacing=150):
+    """A row of key icons at the bottom ("HUD/<name>/Icon <n>", with "Key" and "Caption"
+    children): icon n shows the digit n and its caption; `icon_component(n)` gives the component
+    that tints it (its image is id "icon <n>", its caption's text id "caption <n>")."""
+    icons = []
+    first = -spacing * (len(captions) - 1) / 2
+    first = int(first) if first == int(first) else first
+    caption_fields = {"fontSize": 20, "alignment": "UpperCenter"}
+    if list(color) != WHITE:
+        caption_fields["color"] = list(color)
+    for i, caption in enumerate(captions):
+        n = i + 1
+        icons.append(obj("Icon %d" % n, [
+            rect((0.5, 0), (0.5, 0), (first + spacing * i, 60), (64, 64)),
+            comp("Image", {"color": list(color)}, id="icon %d" % n),
+            icon_component(n),
+        ], [
+            obj("Key", [rect(size=(64, 64)), text(str(n), 36, "MiddleCenter", (0.1, 0.12, 0.16, 1),
+                                                  fontStyle="Bold")]),
+            obj("Caption", [rect((0.5, 0), (0.5, 1), (0, -6), (150, 28)),
+                            comp("Text", dict({"text": caption}, **caption_fields),
+                                 id="caption %d" % n)]),
+        ]))
+    return obj(name, [rect((0.5, 0), (0.5, 0), (0, 0), (1280, 140))], icons)
+
+
 SETTINGS = ref(id="settings")
 MANAGER = ref(id="manager")
 
 
-def hud(title, controls, extra=()):
+def hud(title, controls, extra=(), line_state=True):
     """"HUD": the canvas that Home hides: the title and controls at the top, the help line
-    at the bottom left ("HUD/Help", written by the scene settings) and the line display's state
-    at the top right ("HUD/Lines/State")."""
+    at the bottom left ("HUD/Help", written by the scene settings) and, with `line_state`, the
+    line display's state at the top right ("HUD/Lines/State")."""
     lines = obj("Lines", [rect((1, 1), (1, 1), (-24, -20), (230, 32)),
                           text("Lines (T):", 22, "MiddleLeft")],
                 [obj("State", [rect((1, 0.5), (1, 0.5), (0, 0), (60, 32)),
@@ -220,17 +246,12 @@ def hud(title, controls, extra=()):
         label("Controls", controls, (0.5, 1), (0.5, 1), (0, -54), (760, 110), font=19,
               alignment="UpperCenter", color=(0.92, 0.95, 1, 1)),
         label("Help", "", (0, 0), (0, 0), (24, 18), (520, 32), font=24),
-        lines,
-    ] + list(extra))
+    ] + ([lines] if line_state else []) + list(extra))
 
 
-def menu(extra_rows=(), extra_height=0):
-    """"Menu/Panel": the scene's menu (Escape): Resume, Restart, Lines, Main menu, then
-    `extra_rows` (sliders) below them."""
-    height = 300 + extra_height
-    rows = [
-        label("Title", "<b>Menu</b>", (0.5, 1), (0.5, 1), (0, -16), (300, 36), font=28,
-              alignment="UpperCenter"),
+def gravity_menu_buttons():
+    """The gravity demos' menu: Resume, Restart, Lines, Main menu (through DemoManager)."""
+    return [
         button("Resume", "Resume", calls(call(SETTINGS, "ToggleMainMenu", {"bool": False})),
                (0, -62)),
         button("Restart", "Restart (R)", calls(call(MANAGER, "Restart")), (0, -114)),
@@ -238,7 +259,33 @@ def menu(extra_rows=(), extra_height=0):
                (0, -166)),
         button("Main menu", "Main menu", calls(call(MANAGER, "GoBack")), (0, -218),
                color=BUTTON_GREY),
-    ] + list(extra_rows)
+    ]
+
+
+def sticky_menu_buttons(scene):
+    """The sticky demos' menu: Resume, Restart, Interface, Main menu (the scene settings'
+    own operations: it loads scenes by name)."""
+    return [
+        button("Resume", "Resume", calls(call(SETTINGS, "ToggleMainMenu", {"bool": False})),
+               (0, -62)),
+        button("Restart", "Restart (R)", calls(call(SETTINGS, "LoadScene", {"string": scene})),
+               (0, -114)),
+        button("Interface", "Interface on / off (Home)", calls(call(SETTINGS, "ToggleGUILayout")),
+               (0, -166)),
+        button("Main menu", "Main menu",
+               calls(call(SETTINGS, "LoadScene", {"string": "_MainMenu"})), (0, -218),
+               color=BUTTON_GREY),
+    ]
+
+
+def menu(extra_rows=(), extra_height=0, buttons=None):
+    """"Menu/Panel": the scene's menu (Escape): its four buttons (the gravity demos' unless
+    given), then `extra_rows` (sliders) below them."""
+    height = 300 + extra_height
+    rows = [
+        label("Title", "<b>Menu</b>", (0.5, 1), (0.5, 1), (0, -16), (300, 36), font=28,
+              alignment="UpperCenter"),
+    ] + (buttons if buttons is not None else gravity_menu_buttons()) + list(extra_rows)
     panel = obj("Panel", [rect(size=(380, height)), comp("Panel")], rows, active=False)
     return obj("Menu", [comp("Canvas", {"sortOrder": 10})], [panel])
 
@@ -255,6 +302,19 @@ def scene_controller(gun=None, lock_mouse=True):
         settings["firstPersonController"] = ref(id="controller")
     return obj("SceneSettings", [comp("Vrellmoor.SceneSettings", settings, id="settings"),
                                  comp("DemoManager", id="manager"),
+                                 comp("SceneTimeScale", id="time")])
+
+
+def sticky_scene_controller(inventory=None, lock_mouse=True):
+    """"SceneSettings" of a sticky demo: its controller (id "settings", Quibbledorn.SceneSettings,
+    with the inventory whose tools carry the launchers) and the time scale (id "time")."""
+    settings = {"lockMouse": lock_mouse, "guiCanvas": ref("HUD"),
+                "helpUIText": ref("HUD/Help", "Text"), "panel_MainMenu": ref("Menu/Panel")}
+    if inventory is not None:
+        settings["inventory"] = inventory
+    if lock_mouse:
+        settings["firstPersonController"] = ref(id="controller")
+    return obj("SceneSettings", [comp("Quibbledorn.SceneSettings", settings, id="settings"),
                                  comp("SceneTimeScale", id="time")])
 
 

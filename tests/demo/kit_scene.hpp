@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "support/temp_folder.hpp"
+
 #include "platform/input/input.hpp"
+#include "platform/io/registry.hpp"
+#include "platform/io/scene_manager.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/log.hpp"
@@ -42,6 +46,16 @@ class KitTest : public ::testing::Test {
     input.PressKey(key);
     input.ReleaseKey(key);
     Frames();
+  }
+  // Opens `json` as a scene file in place of the hand-made scene (`scene` then names the old
+  // one), with every type known; a file with problems fails the test.
+  void LoadText(const char* json) {
+    RegisterAllTypes();
+    TempFolder folder;
+    const auto problems =
+        engine.Service<SceneManager>().LoadSceneFileNow(folder.Write("scene.json", json));
+    for (const SceneProblem& p : problems)
+      ADD_FAILURE() << p.Text();
   }
 
   Engine engine;

@@ -9,7 +9,7 @@ namespace {
 class MenuScenario : public DemoScene {};
 
 const char* const kDemos[] = {"gravity_gun", "gravity_rockets", "gravity_align", "gravity_events",
-                              "gravity_2d"};
+                              "gravity_2d",  "sticky_fps",      "sticky_2d"};
 
 TEST_F(MenuScenario, EachDemoButtonLoadsItsSceneAfterTheClickFrame) {
   for (const char* demo : kDemos) {

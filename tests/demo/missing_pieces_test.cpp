@@ -2,11 +2,7 @@
 // plays on: each component skips what it can't do and says so once.
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.hpp"
-
 #include "demo/kit_scene.hpp"
-#include "platform/io/registry.hpp"
-#include "platform/io/scene_manager.hpp"
 
 namespace orbitkit::testing {
 namespace {
@@ -30,14 +26,8 @@ constexpr const char* kScene = R"({"objects": [
 ]})";
 
 TEST_F(KitTest, MissingPiecesAreSkippedWithOneErrorEach) {
-  RegisterAllTypes();
-  TempFolder folder;
   LogCapture log;
-  const auto problems =
-      engine.Service<SceneManager>().LoadSceneFileNow(folder.Write("broken.json", kScene));
-  for (const SceneProblem& p : problems)
-    ADD_FAILURE() << p.Text();
-  ASSERT_TRUE(problems.empty());
+  LoadText(kScene);
   Frames(5);
   Tap(KeyId::Alpha2);
   Tap(KeyId::Home);

@@ -54,6 +54,17 @@ int ButtonBlue(const Image& image) {
   return count;
 }
 
+// Pixels of the sticky demos' gold (the tool in use).
+int Gold(const Image& image) {
+  int count = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t* p = image.At(x, y);
+      if (p[0] > 220 && p[1] > 160 && p[1] < 225 && p[2] < 90) ++count;
+    }
+  return count;
+}
+
 struct Shot {
   const char* scene;
   int frame;
@@ -86,13 +97,16 @@ TEST_P(ScreenshotTest, TheSceneDrawsWhatItIsAbout) {
     EXPECT_GT(Pure(*image, 1), 100);  // the push field's lines are green
   } else if (scene == "gravity_events") {
     EXPECT_GT(Pure(*image, 0), 100);  // the holder pulls: red lines
+  } else if (scene.starts_with("sticky")) {
+    EXPECT_GT(Gold(*image), 300);  // the icon of the tool in use
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, ScreenshotTest,
                          ::testing::Values(Shot{"_MainMenu", 10}, Shot{"gravity_gun", 30},
                                            Shot{"gravity_rockets", 90}, Shot{"gravity_align", 120},
-                                           Shot{"gravity_events", 30}, Shot{"gravity_2d", 60}),
+                                           Shot{"gravity_events", 30}, Shot{"gravity_2d", 60},
+                                           Shot{"sticky_fps", 95}, Shot{"sticky_2d", 70}),
                          [](const auto& info) {
                            std::string name = info.param.scene;
                            return name[0] == '_' ? name.substr(1) : name;
