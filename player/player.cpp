@@ -239,23 +239,23 @@ int RunHeadless(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   const RunSummary sections;
   int frame = 0;
   bool lastTaken = false;
+  // A frame is drawn where a frame draws: after its late-frame moments.
+  engine.SetRenderHook([&](Scene&) {
+    bool painted = false;
+    for (const PlayerOptions::Shot& shot : o.shots) {
+      if (shot.frame != frame) continue;
+      take(shot.file);
+      painted = true;
+    }
+    if (!o.screenshot.empty() && frame == frames) {
+      take(o.screenshot);
+      painted = lastTaken = true;
+    }
+    // Without a picture the interface still runs, so that the mouse reaches its controls.
+    if (!painted) RunUiFrame(engine, ui, o.width, o.height, nullptr);
+  });
   for (frame = 1; frame <= frames && !engine.QuitRequested(); ++frame) {
     script.Feed(engine, frame);
-    // A frame is drawn where a frame draws: after its late-frame moments.
-    engine.SetRenderHook([&](Scene&) {
-      bool painted = false;
-      for (const PlayerOptions::Shot& shot : o.shots) {
-        if (shot.frame != frame) continue;
-        take(shot.file);
-        painted = true;
-      }
-      if (!o.screenshot.empty() && frame == frames) {
-        take(o.screenshot);
-        painted = lastTaken = true;
-      }
-      // Without a picture the interface still runs, so that the mouse reaches its controls.
-      if (!painted) RunUiFrame(engine, ui, o.width, o.height, nullptr);
-    });
     engine.Frame(o.dt);
   }
   engine.SetRenderHook(nullptr);
