@@ -21,16 +21,11 @@ namespace Vrellmoor {
 namespace {
 
 using orbitkit::Component;
+using orbitkit::EnumName;
 using orbitkit::Ref;
 
 std::string Vector(const orbitkit::Vec3f& v) {
   return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
-}
-
-template <class E>
-std::string EnumName(E value) {
-  const std::string* name = orbitkit::EnumInfoOf<E>().NameOf(static_cast<std::int32_t>(value));
-  return name != nullptr ? *name : "?";
 }
 
 const char* OnOff(bool on) {

@@ -55,11 +55,8 @@ std::string LineOf(const Component& c) {
     return fmt::format("scene settings, menu {}, interface {}",
                        s->ToggleMainMenu() ? "open" : "closed",
                        s->ToggleGUI() ? "shown" : "hidden");
-  if (const auto* i = dynamic_cast<const Inventory*>(&c)) {
-    const std::string* tool =
-        orbitkit::EnumInfoOf<Inventory::WeaponTypes>().NameOf(static_cast<int>(i->_weaponTypes()));
-    return fmt::format("inventory, {} in use", tool != nullptr ? *tool : "?");
-  }
+  if (const auto* i = dynamic_cast<const Inventory*>(&c))
+    return fmt::format("inventory, {} in use", orbitkit::EnumName(i->_weaponTypes()));
   if (const auto* s = dynamic_cast<const Spawn*>(&c)) return SpawnLine(*s);
   if (const auto* h = dynamic_cast<const Hand*>(&c)) return HandLine(*h);
   return {};

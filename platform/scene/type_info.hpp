@@ -277,6 +277,13 @@ const EnumInfo& EnumInfoOf() {
   return info;
 }
 
+// The stored name of `value`, or "?" for a value its enumeration doesn't name.
+template <class E>
+std::string_view EnumName(E value) {
+  const std::string* name = EnumInfoOf<E>().NameOf(static_cast<std::int32_t>(value));
+  return name != nullptr ? std::string_view(*name) : std::string_view("?");
+}
+
 template <class M>
 void VisitValue(std::string_view name, M& value, FieldVisitor& v);
 
