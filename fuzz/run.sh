@@ -38,8 +38,10 @@ for d in platform gravity sticky behaviours demo; do
 done
 {
   grep -v '^#' "$root/fuzz/scene.dict"
-  grep -rhoE '(Name|Field|Operation)\("[^"]+"' "${sources[@]}" --include='*.cpp' --include='*.hpp' |
+  grep -rhoE '(Name|Field|Operation|Setter|Param)\("[^"]+"' "${sources[@]}" --include='*.cpp' --include='*.hpp' |
     sed -E 's/^[A-Za-z]+\("([^"]+)"$/"\\"\1\\""/' || true
+  grep -rhoE 'ActionBuilder [A-Za-z]+\(t, "[^"]+"' "${sources[@]}" --include='*.cpp' | grep -oE '"[^"]+"$' |
+    sed -E 's/^"(.*)"$/"\\"\1\\""/' || true
   grep -rhoE 'EnumEntry<[A-Za-z0-9_]+>\{[^}]+\}' "${sources[@]}" --include='*.hpp' --include='*.cpp' | grep -oE '"[^"]+"' |
     sed -E 's/^"(.*)"$/"\\"\1\\""/' || true
 } | sort -u >"$dict"
