@@ -99,6 +99,16 @@ orbitkit::JointDrive Drive(const js::ConfigurableJointProperties::JointDrive& d)
   return {d.PositionSpring(), d.PositionDamper(), d.MaximumForce()};
 }
 
+// A new joint of kind J on `object` with the two anchors and the axis.
+template <class J, class Anchors>
+J& Anchored(orbitkit::GameObject& object, const Anchors& a) {
+  J& joint = object.AddComponent<J>();
+  joint.Anchor(a.local);
+  joint.ConnectedAnchor(a.connected);
+  joint.Axis(a.axis);
+  return joint;
+}
+
 // The settings every kind ends with (mass scales for the kinds whose lists name them), then the
 // connected body.
 template <class Joint, class Record>
@@ -121,19 +131,13 @@ Joint& Finish(Joint& joint, const Record& r, bool massScales, const Ref<Rigidbod
 
 orbitkit::FixedJoint& Quib::AddFixed(const Anchors& a, const Ref<Rigidbody>& body) {
   const auto& r = RecordOf(fixedJointProperties);
-  auto& joint = GetGameObject().AddComponent<orbitkit::FixedJoint>();
-  joint.Anchor(a.local);
-  joint.ConnectedAnchor(a.connected);
-  joint.Axis(a.axis);
+  auto& joint = Anchored<orbitkit::FixedJoint>(GetGameObject(), a);
   return Finish(joint, r, false, body);
 }
 
 orbitkit::CharacterJoint& Quib::AddCharacter(const Anchors& a, const Ref<Rigidbody>& body) {
   const auto& r = RecordOf(characterJointProperties);
-  auto& joint = GetGameObject().AddComponent<orbitkit::CharacterJoint>();
-  joint.Anchor(a.local);
-  joint.ConnectedAnchor(a.connected);
-  joint.Axis(a.axis);
+  auto& joint = Anchored<orbitkit::CharacterJoint>(GetGameObject(), a);
   joint.TwistLimitSpring(LimitSpring(RecordOf(r._twistLimitSpring())));
   joint.LowTwistLimit(Limit(RecordOf(r._lowTwistLimit())));
   joint.HighTwistLimit(Limit(RecordOf(r._highTwistLimit())));
@@ -148,10 +152,7 @@ orbitkit::CharacterJoint& Quib::AddCharacter(const Anchors& a, const Ref<Rigidbo
 
 orbitkit::SpringJoint& Quib::AddSpring(const Anchors& a, const Ref<Rigidbody>& body) {
   const auto& r = RecordOf(springJointProperties);
-  auto& joint = GetGameObject().AddComponent<orbitkit::SpringJoint>();
-  joint.Anchor(a.local);
-  joint.ConnectedAnchor(a.connected);
-  joint.Axis(a.axis);
+  auto& joint = Anchored<orbitkit::SpringJoint>(GetGameObject(), a);
   joint.Spring(r.Spring());
   joint.Damper(r.Damper());
   joint.MinDistance(r.MinDistance());
@@ -176,10 +177,7 @@ orbitkit::HingeJoint& Quib::AddHinge(const Anchors& a, const Ref<Rigidbody>& bod
 
 orbitkit::ConfigurableJoint& Quib::AddConfigurable(const Anchors& a, const Ref<Rigidbody>& body) {
   const auto& r = RecordOf(configurableJointProperties);
-  auto& joint = GetGameObject().AddComponent<orbitkit::ConfigurableJoint>();
-  joint.Anchor(a.local);
-  joint.ConnectedAnchor(a.connected);
-  joint.Axis(a.axis);
+  auto& joint = Anchored<orbitkit::ConfigurableJoint>(GetGameObject(), a);
   joint.XMotion(r._xMotion());
   joint.YMotion(r._yMotion());
   joint.ZMotion(r._zMotion());
