@@ -32,13 +32,18 @@ mkdir -p "$seeds" "$build/corpus" "$build/crashes"
 find "$root/scenes" "$root/tests" "$root/fuzz/regressions" -type f -name '*.json' -print0 |
   while IFS= read -r -d '' f; do cp "$f" "$seeds/$(echo "$f" | md5sum | cut -c1-16).json"; done
 dict="$build/scene.dict"
+sources=()
+for d in platform gravity sticky behaviours demo; do
+  if [ -d "$root/$d" ]; then sources+=("$root/$d"); fi
+done
 {
   grep -v '^#' "$root/fuzz/scene.dict"
-  grep -rhoE '(Name|Field|Operation)\("[^"]+"' "$root/platform" "$root/gravity" "$root/sticky" \
-    "$root/behaviours" "$root/demo" --include='*.cpp' --include='*.hpp' |
-    sed -E 's/^[A-Za-z]+\("([^"]+)"$/"\\"\1\\""/'
-  grep -rhoE 'EnumEntry<[A-Za-z0-9_]+>\{[^}]+\}' "$root/platform" "$root/gravity" \
-    --include='*.hpp' --include='*.cpp' | grep -oE '"[^"]+"' | sed -E 's/^"(.*)"$/"\\"\1\\""/'
+  grep -rhoE '(Name|Field|Operation|Setter|Param)\("[^"]+"' "${sources[@]}" --include='*.cpp' --include='*.hpp' |
+    sed -E 's/^[A-Za-z]+\("([^"]+)"$/"\\"\1\\""/' || true
+  grep -rhoE 'ActionBuilder [A-Za-z]+\(t, "[^"]+"' "${sources[@]}" --include='*.cpp' | grep -oE '"[^"]+"$' |
+    sed -E 's/^"(.*)"$/"\\"\1\\""/' || true
+  grep -rhoE 'EnumEntry<[A-Za-z0-9_]+>\{[^}]+\}' "${sources[@]}" --include='*.hpp' --include='*.cpp' | grep -oE '"[^"]+"' |
+    sed -E 's/^"(.*)"$/"\\"\1\\""/' || true
 } | sort -u >"$dict"
 
 forks=()

@@ -23,6 +23,7 @@
 
 namespace Vrellmoor {
 
+using orbitkit::EnumName;
 using orbitkit::Scene;
 
 namespace {
@@ -32,12 +33,6 @@ std::string Vector(const Vec3f& v) {
 }
 std::string Vector(const Vec2f& v) {
   return fmt::format("({:.3f}, {:.3f})", v.x, v.y);
-}
-
-template <class E>
-std::string EnumName(E value) {
-  const std::string* name = orbitkit::EnumInfoOf<E>().NameOf(static_cast<std::int32_t>(value));
-  return name != nullptr ? *name : "?";
 }
 
 // The turns of every align-to-force companion of one dimension while the run lasts, per field:

@@ -1,200 +1,23 @@
 #pragma once
-// Which bodies a gravity field (or one of its companions) acts on: four ordered lists of
-// entries — game objects, tags, bounds, physics materials — judged in that order, each entry in
-// list order, and a layer mask. The first entry that matches decides with its own verdict;
-// only when none matches does the mask decide.
-//
-// One design for both fields, over the dimension `D` (gravity_dims.hpp): its collider, body and
-// material kinds and the body's physics position as a point. The 3D field's record is
+// Which bodies a gravity field (or one of its companions) acts on: the platform's filter record
+// (platform/scene/target_filter.hpp) in the gravity system's own copy, over the dimension `D`
+// (gravity_dims.hpp), tested in its body form. The 3D field's record is
 // `Vrell::FilterProperties`, the 2D field's `Vrell2D::FilterProperties`.
-//
-// Entries compare by the engine's reference rule (a destroyed object is none):
-//   - a game-object entry without an object never matches (a body always has one);
-//   - a tag entry left empty never matches (every object carries a tag, never the empty text);
-//   - a bounds entry without a collider, or whose collider was destroyed, never matches;
-//   - a material entry without a material matches every collider that has none.
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "gravity/gravity_dims.hpp"
-#include "platform/scene/game_object.hpp"
-#include "platform/scene/math.hpp"
-#include "platform/scene/type_info.hpp"
+#include "platform/scene/target_filter.hpp"
 
 namespace Vrellmoor {
 
-template <class D>
-class TargetFilter {
- public:
-  using ColliderType = typename D::Collider;
-  using BodyType = typename D::Body;
-  using MaterialType = typename D::Material;
-
-  // The stored type name of the record, and of its entries after a dot.
-  static std::string StoredName() {
-    return "Vrellmoor.Vrell" + std::string(D::kSuffix) + ".FilterProperties";
-  }
-
-  // The verdict of a matching entry.
-  enum class EffectType : std::int32_t { Effect = 0, DontEffect = 1 };
-  friend constexpr auto EnumEntries(EffectType) {
-    return std::array{orbitkit::EnumEntry<EffectType>{EffectType::Effect, "Effect"},
-                      orbitkit::EnumEntry<EffectType>{EffectType::DontEffect, "DontEffect"}};
-  }
-
-  // Matches when the body's object carries `tag`.
-  class TagFilter {
-   public:
-    EffectType _effectType() const { return effectType; }
-    void _effectType(EffectType value) { effectType = value; }
-    const std::string& Tag() const { return tag; }
-    void Tag(std::string value) { tag = std::move(value); }
-
-    static void Describe(orbitkit::TypeBuilder<TagFilter>& t) {
-      t.Name(StoredName() + ".TagFilter");
-      t.Field("effectType", &TagFilter::effectType);
-      t.Field("tag", &TagFilter::tag);
-    }
-
-   private:
-    friend class TargetFilter;
-    EffectType effectType = EffectType::Effect;
-    std::string tag;
-  };
-
-  // Matches when `gameObject` is the body's object.
-  class GameObjectFilter {
-   public:
-    EffectType _effectType() const { return effectType; }
-    void _effectType(EffectType value) { effectType = value; }
-    orbitkit::Ref<orbitkit::GameObject> _gameObject() const { return gameObject; }
-    void _gameObject(orbitkit::Ref<orbitkit::GameObject> value) { gameObject = value; }
-
-    static void Describe(orbitkit::TypeBuilder<GameObjectFilter>& t) {
-      t.Name(StoredName() + ".GameObjectFilter");
-      t.Field("effectType", &GameObjectFilter::effectType);
-      t.Field("gameObject", &GameObjectFilter::gameObject);
-    }
-
-   private:
-    friend class TargetFilter;
-    EffectType effectType = EffectType::Effect;
-    orbitkit::Ref<orbitkit::GameObject> gameObject;
-  };
-
-  // Matches when the world bounds of `collider`, read at the moment of the test, contain the
-  // body's physics position.
-  class BoundsFilter {
-   public:
-    EffectType _effectType() const { return effectType; }
-    void _effectType(EffectType value) { effectType = value; }
-    orbitkit::Ref<ColliderType> _collider() const { return collider; }
-    void _collider(orbitkit::Ref<ColliderType> value) { collider = value; }
-
-    static void Describe(orbitkit::TypeBuilder<BoundsFilter>& t) {
-      t.Name(StoredName() + ".BoundsFilter");
-      t.Field("effectType", &BoundsFilter::effectType);
-      t.Field("collider", &BoundsFilter::collider);
-    }
-
-   private:
-    friend class TargetFilter;
-    EffectType effectType = EffectType::Effect;
-    orbitkit::Ref<ColliderType> collider;
-  };
-
-  // Matches when `physicMaterial` is the shared material of the collider being judged.
-  class PhysicMaterialFilter {
-   public:
-    EffectType _effectType() const { return effectType; }
-    void _effectType(EffectType value) { effectType = value; }
-    orbitkit::Ref<MaterialType> _physicMaterial() const { return physicMaterial; }
-    void _physicMaterial(orbitkit::Ref<MaterialType> value) { physicMaterial = value; }
-
-    static void Describe(orbitkit::TypeBuilder<PhysicMaterialFilter>& t) {
-      t.Name(StoredName() + ".PhysicMaterialFilter");
-      t.Field("effectType", &PhysicMaterialFilter::effectType);
-      t.Field("physicMaterial", &PhysicMaterialFilter::physicMaterial);
-    }
-
-   private:
-    friend class TargetFilter;
-    EffectType effectType = EffectType::Effect;
-    orbitkit::Ref<MaterialType> physicMaterial;
-  };
-
-  std::vector<GameObjectFilter>& _gameObjectFilter() { return gameObjectFilter; }
-  const std::vector<GameObjectFilter>& _gameObjectFilter() const { return gameObjectFilter; }
-  void _gameObjectFilter(std::vector<GameObjectFilter> value) {
-    gameObjectFilter = std::move(value);
-  }
-  std::vector<TagFilter>& _tagFilter() { return tagFilter; }
-  const std::vector<TagFilter>& _tagFilter() const { return tagFilter; }
-  void _tagFilter(std::vector<TagFilter> value) { tagFilter = std::move(value); }
-  std::vector<BoundsFilter>& _boundsFilter() { return boundsFilter; }
-  const std::vector<BoundsFilter>& _boundsFilter() const { return boundsFilter; }
-  void _boundsFilter(std::vector<BoundsFilter> value) { boundsFilter = std::move(value); }
-  std::vector<PhysicMaterialFilter>& _physicMaterialFilter() { return physicMaterialFilter; }
-  const std::vector<PhysicMaterialFilter>& _physicMaterialFilter() const {
-    return physicMaterialFilter;
-  }
-  void _physicMaterialFilter(std::vector<PhysicMaterialFilter> value) {
-    physicMaterialFilter = std::move(value);
-  }
-  orbitkit::LayerBits _layerMaskFilter() const { return layerMaskFilter; }
-  void _layerMaskFilter(orbitkit::LayerBits value) { layerMaskFilter = value; }
-
-  // True when `rigid`, found through `coll` (which may sit on a child of the body's object), is
-  // to be acted on. The object, tag, bounds and layer tests use the body's object and physics
-  // position; the material test uses `coll`. Reads only; allocates nothing. A record without
-  // entries (the usual case, asked once per body and step) is only the mask test, inline.
-  bool ValidateFilters(const BodyType& rigid, const ColliderType& coll) const {
-    if (gameObjectFilter.empty() && tagFilter.empty() && boundsFilter.empty() &&
-        physicMaterialFilter.empty())
-      // Every object's layer is one of the 32: the mask of all of them needs no look at it.
-      return layerMaskFilter == orbitkit::kAllLayers ||
-             orbitkit::LayerInMask(layerMaskFilter, rigid.GetGameObject().Layer());
-    return ValidateEntries(rigid, coll);
-  }
-
-  static void Describe(orbitkit::TypeBuilder<TargetFilter>& t) {
-    t.Name(StoredName());
-    t.Field("gameObjectFilter", &TargetFilter::gameObjectFilter);
-    t.Field("tagFilter", &TargetFilter::tagFilter);
-    t.Field("boundsFilter", &TargetFilter::boundsFilter);
-    t.Field("physicMaterialFilter", &TargetFilter::physicMaterialFilter);
-    t.Field("layerMaskFilter", &TargetFilter::layerMaskFilter);
-  }
-
- private:
-  static bool Verdict(EffectType effect) { return effect == EffectType::Effect; }
-
-  bool ValidateEntries(const BodyType& rigid, const ColliderType& coll) const {
-    const orbitkit::GameObject& object = rigid.GetGameObject();
-    for (const GameObjectFilter& e : gameObjectFilter)
-      if (e.gameObject.Get() == &object) return Verdict(e.effectType);
-    for (const TagFilter& e : tagFilter)
-      if (!e.tag.empty() && object.CompareTag(e.tag)) return Verdict(e.effectType);
-    if (!boundsFilter.empty()) {
-      const orbitkit::Vec3f position = D::PhysicsPosition(rigid);
-      for (const BoundsFilter& e : boundsFilter) {
-        const ColliderType* c = e.collider.Get();
-        if (c != nullptr && c->Bounds().Contains(position)) return Verdict(e.effectType);
-      }
-    }
-    const MaterialType* material = coll.SharedMaterial().Get();
-    for (const PhysicMaterialFilter& e : physicMaterialFilter)
-      if (e.physicMaterial.Get() == material) return Verdict(e.effectType);
-    return orbitkit::LayerInMask(layerMaskFilter, object.Layer());
-  }
-
-  std::vector<GameObjectFilter> gameObjectFilter;
-  std::vector<TagFilter> tagFilter;
-  std::vector<BoundsFilter> boundsFilter;
-  std::vector<PhysicMaterialFilter> physicMaterialFilter;
-  orbitkit::LayerBits layerMaskFilter = orbitkit::kAllLayers;
+// Names the gravity records in scene files: "Vrellmoor.Vrell.FilterProperties" and
+// "Vrellmoor.Vrell2D.FilterProperties".
+struct FieldFilterOwner {
+  static constexpr std::string_view kStoredOwner = "Vrellmoor.Vrell";
 };
+
+template <class D>
+using TargetFilter = orbitkit::TargetFilter<D, FieldFilterOwner>;
 
 }  // namespace Vrellmoor

@@ -3,8 +3,9 @@
 // one, a default view that frames the scene, chosen when the scene first shows), the scene
 // itself, then an interface frame (the scene's canvases and the overlay, see ui_pass.hpp). When
 // the current quality level has render-pipeline settings, the scene is drawn through a
-// PipelineTarget with their samples and scale; the interface is drawn full size. Needs a current OpenGL 3.3 context with the functions loaded, and the interface context it
-// draws (which outlives it).
+// PipelineTarget with their samples and scale; the interface is drawn full size. Needs a current
+// OpenGL 3.3 context with the functions loaded, and the interface context it draws (which outlives
+// it).
 
 #include <optional>
 

@@ -158,6 +158,17 @@ int HeadlessFrames(const PlayerOptions& o, const InputScript& script) {
   return frames;
 }
 
+bool AllShotsReached(const PlayerOptions& o, long long lastFrame, std::FILE* err) {
+  bool all = true;
+  for (const PlayerOptions::Shot& shot : o.shots)
+    if (shot.frame > lastFrame) {
+      fmt::print(err, "orbitkit-player: no screenshot of frame {}: the run ended after frame {}\n",
+                 shot.frame, lastFrame);
+      all = false;
+    }
+  return all;
+}
+
 namespace {
 
 // The offscreen pictures of a headless run, made only when one is asked for. The interface
@@ -239,34 +250,29 @@ int RunHeadless(const PlayerOptions& o, std::FILE* out, std::FILE* err) {
   const RunSummary sections;
   int frame = 0;
   bool lastTaken = false;
+  // A frame is drawn where a frame draws: after its late-frame moments.
+  engine.SetRenderHook([&](Scene&) {
+    bool painted = false;
+    for (const PlayerOptions::Shot& shot : o.shots) {
+      if (shot.frame != frame) continue;
+      take(shot.file);
+      painted = true;
+    }
+    if (!o.screenshot.empty() && frame == frames) {
+      take(o.screenshot);
+      painted = lastTaken = true;
+    }
+    // Without a picture the interface still runs, so that the mouse reaches its controls.
+    if (!painted) RunUiFrame(engine, ui, o.width, o.height, nullptr);
+  });
   for (frame = 1; frame <= frames && !engine.QuitRequested(); ++frame) {
     script.Feed(engine, frame);
-    // A frame is drawn where a frame draws: after its late-frame moments.
-    engine.SetRenderHook([&](Scene&) {
-      bool painted = false;
-      for (const PlayerOptions::Shot& shot : o.shots) {
-        if (shot.frame != frame) continue;
-        take(shot.file);
-        painted = true;
-      }
-      if (!o.screenshot.empty() && frame == frames) {
-        take(o.screenshot);
-        painted = lastTaken = true;
-      }
-      // Without a picture the interface still runs, so that the mouse reaches its controls.
-      if (!painted) RunUiFrame(engine, ui, o.width, o.height, nullptr);
-    });
     engine.Frame(o.dt);
   }
   engine.SetRenderHook(nullptr);
   // No frames, or a scene that quit early: the state it ended in.
   if (!o.screenshot.empty() && !lastTaken) take(o.screenshot);
-  for (const PlayerOptions::Shot& shot : o.shots)
-    if (shot.frame >= frame) {
-      fmt::print(err, "orbitkit-player: no screenshot of frame {}: the run ended after frame {}\n",
-                 shot.frame, frame - 1);
-      status = kExitNoPicture;
-    }
+  if (!AllShotsReached(o, frame - 1, err)) status = kExitNoPicture;
 
   Summarize(engine.ActiveScene(),
             RunInfo{static_cast<long long>(engine.GetTime().FrameCount() - before), o.dt}, sections,

@@ -79,6 +79,9 @@ bool PrepareInput(Engine& engine, const PlayerOptions& options, InputScript& scr
 // The frames a headless run plays: --frames, or 100 or the last frame the script or a
 // screenshot names, whichever is later.
 int HeadlessFrames(const PlayerOptions& options, const InputScript& script);
+// Says on `err` which screenshots of given frames a run that ended after `lastFrame` never
+// reached; false when there was one.
+bool AllShotsReached(const PlayerOptions& options, long long lastFrame, std::FILE* err);
 
 // The two ways of playing; each returns the exit status. `out` gets the summary, `err` the
 // problems.

@@ -165,12 +165,7 @@ int WindowPlay::Play(std::FILE* err) {
     pacer_.AfterSwap(engine_, frameStart);
   }
   engine_.SetRenderHook(nullptr);
-  for (const PlayerOptions::Shot& shot : o_.shots)
-    if (shot.frame > frames_) {
-      fmt::print(err, "orbitkit-player: no screenshot of frame {}: the run ended after frame {}\n",
-                 shot.frame, frames_);
-      status_ = kExitNoPicture;
-    }
+  if (!AllShotsReached(o_, frames_, err)) status_ = kExitNoPicture;
   return status_;
 }
 

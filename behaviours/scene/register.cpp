@@ -1,11 +1,11 @@
 #include "behaviours/scene/register.hpp"
 
 #include "behaviours/scene/material_showcase_rotation_script.hpp"
-#include "behaviours/scene/summary.hpp"
 #include "behaviours/scene/movex.hpp"
 #include "behaviours/scene/quality_script.hpp"
 #include "behaviours/scene/rehydrate_animator.hpp"
 #include "behaviours/scene/rotate_simple.hpp"
+#include "behaviours/scene/summary.hpp"
 #include "behaviours/scene/target_fps.hpp"
 #include "behaviours/scene/wormhole.hpp"
 #include "platform/io/registry.hpp"

@@ -64,6 +64,12 @@ constexpr double kCompanionsAim = 2.0;
 constexpr double kStepAim = 1.1;
 // The joint steps against the same constraints on the raw engines.
 constexpr double kJointAim = 1.15;
+// The sticky components' cases (1,000 sticks in one step) are held against making the same
+// joints directly, to this aim.
+constexpr double kStickAim = 1.5;
+double AimOf(const std::string& kase) {
+  return kase.find("Quib") != std::string::npos ? kStickAim : kJointAim;
+}
 // A scene's fields over its world step alone.
 constexpr double kFieldsSceneAim = 1.25;
 // Seconds to tear a scene of 100,000 bodies down.
@@ -293,17 +299,19 @@ void SummaryReporter::PrintSteps(std::ostream& out) const {
 
 void SummaryReporter::PrintJoints(std::ostream& out) const {
   if (joints_.empty()) return;
-  out << "\nJoint steps, 1,000 joints: time per step, the platform's time over the raw engine's "
-         "(timed in alternating batches), heap allocations per step:\n";
+  out << "\nJoint steps, 1,000 joints: time per step (for the sticks and the direct joints, per "
+         "1,000 made), the platform's time over the raw engine's (the sticks' over the direct "
+         "joints'; timed in alternating batches), heap allocations per step:\n";
   out << fmt::format("{:<36}  {:>12}  {:>6}  {:>6}\n", "case", "us/step", "ratio", "allocs");
   bool missed = false;
   for (const OnceRun& j : joints_) {
     const std::string ratio = j.ratio >= 0.0 ? fmt::format("{:.3f}", j.ratio) : "-";
     out << fmt::format("{:<36}  {:>12.1f}  {:>6}  {:>6}\n", j.name, j.seconds * 1e6,
-                       Marked(ratio, j.ratio > kJointAim, missed),
+                       Marked(ratio, j.ratio > AimOf(j.name), missed),
                        j.allocs >= 0.0 ? fmt::format("{:.3g}", j.allocs) : "-");
   }
-  out << fmt::format("Aim: at most {:.2f}{}\n", kJointAim, AimNote(missed));
+  out << fmt::format("Aim: at most {:.2f}, {:.2f} for the sticks{}\n", kJointAim, kStickAim,
+                     AimNote(missed));
 }
 
 void SummaryReporter::PrintScenes(std::ostream& out) const {

@@ -189,9 +189,8 @@ int Animator::Index(std::string_view name, Type type, bool orTrigger) const {
   }
   if (warned_.find(name) == warned_.end()) {
     warned_.emplace(name);
-    const std::string* typeName = EnumInfoOf<Type>().NameOf(static_cast<std::int32_t>(type));
     Log::Warning("Animator on '{}': no {} parameter named \"{}\"", GetGameObject().Name(),
-                 typeName != nullptr ? *typeName : "?", name);
+                 EnumName(type), name);
   }
   return -1;
 }

@@ -90,11 +90,6 @@ bool SuitsMode(Type type, Mode mode) {
   return false;
 }
 
-const char* ModeName(Mode mode) {
-  const std::string* name = EnumInfoOf<Mode>().NameOf(static_cast<std::int32_t>(mode));
-  return name != nullptr ? name->c_str() : "?";
-}
-
 // The checks of one layer, its fields named below `at` ("layers[0]").
 class LayerCheck {
  public:
@@ -151,9 +146,8 @@ class LayerCheck {
       } else {
         const Type type = controller_.Parameters()[static_cast<std::size_t>(p)].type;
         if (!SuitsMode(type, c.mode))
-          Report(ca + ".mode",
-                 fmt::format("{} can't test the {} parameter \"{}\"", ModeName(c.mode),
-                             *EnumInfoOf<Type>().NameOf(static_cast<int>(type)), c.parameter));
+          Report(ca + ".mode", fmt::format("{} can't test the {} parameter \"{}\"",
+                                           EnumName(c.mode), EnumName(type), c.parameter));
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <system_error>
 #include <unordered_map>
 
@@ -79,12 +80,8 @@ struct Audio::Backend {
 
   void Decode(const std::filesystem::path& folder, const std::string& file, Entry& e) {
     const std::filesystem::path name(file);
-    for (const auto& part : name)
-      if (part == "..") {
-        e.state.problem = fmt::format("the file \"{}\" is not inside the assets folder", file);
-        return;
-      }
-    if (name.is_absolute() || name.has_root_name()) {
+    const bool up = std::any_of(name.begin(), name.end(), [](const auto& p) { return p == ".."; });
+    if (up || name.is_absolute() || name.has_root_name()) {
       e.state.problem = fmt::format("the file \"{}\" is not inside the assets folder", file);
       return;
     }

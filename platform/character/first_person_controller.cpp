@@ -44,11 +44,10 @@ void FirstPersonController::Describe(TypeBuilder<FirstPersonController>& t) {
   t.Field("collisionMask", &FirstPersonController::collisionMask_);
   t.Field("lockCursor", &FirstPersonController::lockCursor_);
   // Setters for interface controls (a speed slider) and other bound lists.
-  using Setter = void (FirstPersonController::*)(float);
-  t.Operation("WalkSpeed", static_cast<Setter>(&FirstPersonController::WalkSpeed));
-  t.Operation("RunSpeed", static_cast<Setter>(&FirstPersonController::RunSpeed));
-  t.Operation("JumpSpeed", static_cast<Setter>(&FirstPersonController::JumpSpeed));
-  t.Operation("LookSensitivity", static_cast<Setter>(&FirstPersonController::LookSensitivity));
+  t.Setter("WalkSpeed", &FirstPersonController::walkSpeed_);
+  t.Setter("RunSpeed", &FirstPersonController::runSpeed_);
+  t.Setter("JumpSpeed", &FirstPersonController::jumpSpeed_);
+  t.Setter("LookSensitivity", &FirstPersonController::lookSensitivity_);
   t.Field("cameraTransform", &FirstPersonController::cameraTransform_);
 }
 

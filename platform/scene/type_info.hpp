@@ -10,8 +10,15 @@
 //     t.Field("speed", &Rocket::speed);          // stored with the scene (a finite number)
 //     t.Field("fuse", &Rocket::fuse).Numbers(NumberRule::AllowInfinity);  // "inf": never
 //     t.Field("settings", &Rocket::settings);    // a nested record (a class with its own Describe)
+//     t.Field("tuning", &Rocket::tuning);        // a shared record: std::shared_ptr<Tuning>
 //     t.Operation("Fire", &Rocket::Fire);        // reachable by name
+//     t.Setter("Speed", &Rocket::speed);         // writes the field, reachable by name
 //   }
+//
+// A shared record is stored in scene files like a nested record; at run time several owners may
+// hold the one instance (a setter that takes the pointer shares it). Instantiate gives the copy
+// a record of its own, shared records nested in it included, as loading a saved scene would;
+// a missing (null) record is made with its defaults when visited.
 //
 // That one description serves scene loading and saving, Instantiate (copy of stored fields with
 // references remapped) and messages. A class without Describe gets an empty description named
@@ -261,6 +268,10 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -274,6 +285,13 @@ const EnumInfo& EnumInfoOf() {
     return i;
   }();
   return info;
+}
+
+// The stored name of `value`, or "?" for a value its enumeration doesn't name.
+template <class E>
+std::string_view EnumName(E value) {
+  const std::string* name = EnumInfoOf<E>().NameOf(static_cast<std::int32_t>(value));
+  return name != nullptr ? std::string_view(*name) : std::string_view("?");
 }
 
 template <class M>
@@ -356,6 +374,11 @@ void VisitValue(std::string_view name, M& value, FieldVisitor& v) {
     static_assert(Describable<typename M::value_type>, "only described records may be optional");
     detail::OptionalRecordSlotOf<typename M::value_type> slot(value);
     v.VisitOptionalRecord(name, slot);
+  } else if constexpr (IsShared<M>::value) {
+    using R = typename M::element_type;
+    static_assert(Describable<R>, "only described records may be shared");
+    if (!value) value = std::make_shared<R>();
+    v.VisitRecord(name, value.get(), TypeOf<R>());
   } else if constexpr (IsVector<M>::value) {
     detail::ListSlotOf<typename M::value_type> slot(value);
     v.VisitList(name, slot);
@@ -371,6 +394,25 @@ void VisitValue(std::string_view name, M& value, FieldVisitor& v) {
                       std::is_same_v<M, Value>,
                   "this member type cannot be stored; describe it or use a supported type");
     v.Visit(name, value);
+  }
+}
+
+// Copies a stored value for Instantiate: a shared record is cloned field by field (the shared
+// records inside it too), everything else assigned.
+template <class M>
+void AssignValue(M& to, const M& from) {
+  if constexpr (IsShared<M>::value) {
+    using R = typename M::element_type;
+    if (!from) {
+      to = nullptr;
+      return;
+    }
+    auto copy = std::make_shared<R>();
+    for (const FieldInfo& f : TypeOf<R>().Fields())
+      f.assign(from.get(), copy.get());
+    to = std::move(copy);
+  } else {
+    to = from;
   }
 }
 
@@ -481,8 +523,8 @@ class TypeBuilder {
                                         VisitValue(name, static_cast<T*>(self)->*member, v);
                                       },
                                       [member](const void* from, void* to) {
-                                        static_cast<T*>(to)->*member =
-                                            static_cast<const T*>(from)->*member;
+                                        AssignValue(static_cast<T*>(to)->*member,
+                                                    static_cast<const T*>(from)->*member);
                                       }});
     return *this;
   }
@@ -506,6 +548,40 @@ class TypeBuilder {
   template <class R, class A>
   TypeBuilder& Operation(std::string name, R (T::*fn)(A) const) {
     return Operation1<A>(std::move(name), fn);
+  }
+  // An operation of one argument that writes a field: a property's setter, for bound lists that
+  // name the property. The argument is of the field's kind: bool, int, float, text, an
+  // enumeration by its number (an int), or an object of a reference field's target type.
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& Setter(std::string name, M C::*field) {
+    M T::*member = field;
+    if constexpr (IsRef<M>::value) {
+      using Target = typename M::element_type;
+      AddOperation(
+          name, ValueKind::Object, &TypeOf<Target>,
+          [](const Value& a) {
+            const auto* r = std::get_if<Ref<Object>>(&a);
+            return r != nullptr && dynamic_cast<Target*>(r->Get()) != nullptr;
+          },
+          [member](void* self, const Value& a) {
+            static_cast<T*>(self)->*member =
+                Ref<Target>(dynamic_cast<Target*>(std::get<Ref<Object>>(a).Get()));
+          });
+    } else if constexpr (std::is_enum_v<M>) {
+      AddOperation(
+          name, ValueKind::Int, nullptr, [](const Value& a) { return KindOf(a) == ValueKind::Int; },
+          [member](void* self, const Value& a) {
+            static_cast<T*>(self)->*member = static_cast<M>(std::get<std::int32_t>(a));
+          });
+    } else {
+      using Traits = detail::ArgTraits<M>;
+      AddOperation(
+          name, Traits::kind, nullptr, [](const Value& a) { return KindOf(a) == Traits::kind; },
+          [member](void* self, const Value& a) {
+            static_cast<T*>(self)->*member = Traits::Get(a);
+          });
+    }
+    return *this;
   }
 
  private:

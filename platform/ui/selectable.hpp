@@ -4,12 +4,14 @@
 // into a call of the control's operation (Click, SetValue, SetIsOn); tests and scripts call the
 // same operations.
 //
-// A control reacts only while it is interactable and its object is active and it is enabled.
-// Its bound event list does not run inside the call: the call queues it, and the queue runs at
-// the start of the next frame's frame moments (UiEvents), never while the player draws. A
-// value-changed list gets the new value as its dynamic argument (see bound_event_list.hpp):
-// a slider its float, a toggle its bool, a drop-down its index (int). Setting a value writes it
-// at once; the list is queued only when the value changes (SetValueWithoutNotify never queues).
+// The player and scripts reach a control only while it is interactable, its object is active
+// and it is enabled; Button::Click checks that itself (and does nothing otherwise), while
+// SetValue and SetIsOn called from code write whatever the state. Its bound event list does not
+// run inside the call: the call queues it, and the queue runs at the start of the next frame's
+// frame moments (UiEvents), never while the player draws. A value-changed list gets the new
+// value as its dynamic argument (see bound_event_list.hpp): a slider its float, a toggle its
+// bool, a drop-down its index (int). Setting a value writes it at once; the list is queued only
+// when the value changes (SetValueWithoutNotify never queues).
 
 #include "platform/scene/bound_event_list.hpp"
 #include "platform/scene/component.hpp"

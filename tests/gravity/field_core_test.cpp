@@ -93,6 +93,30 @@ TYPED_TEST(FieldCoreTest, ABodyWithTwoCollidersIsPushedOnceThroughTheFirst) {
   EXPECT_EQ(this->PushesOf(rb), 2);  // the clean lets it be judged again in the next step
 }
 
+// The clean looks at each listed collider's body as it is at the clean: a collider moved to
+// another body since the step that found it resets that body's mark, and leaves the old one's.
+TYPED_TEST(FieldCoreTest, TheCleanFollowsAColliderToTheBodyItMovedTo) {
+  auto& v = this->Field();
+  GameObject& a = this->Object("a", Vec3f(1, 0, 0));
+  GameObject& part = this->Object("part");
+  part.GetTransform().SetParent(&a.GetTransform(), false);
+  this->Round(part, 0.5f);
+  auto& first = a.AddComponent<typename TypeParam::Body>();
+  if constexpr (TypeParam::kAxes == 3) first.UseGravity(false);
+  auto& second = this->Ball("second", Vec3f(50, 0, 0));  // out of the field's reach
+  this->Step();
+  ASSERT_FALSE(v.RigidbodieCollectionValidate(first));  // judged through `part`
+  v.RigidbodieCollectionUpdate(second);
+  part.GetTransform().SetParent(&second.GetTransform());
+  v.RigidbodieCollectionClean();
+  EXPECT_FALSE(v.RigidbodieCollectionValidate(first));
+  EXPECT_TRUE(v.RigidbodieCollectionValidate(second));
+  // Once more without a change in between: the clean still resets the body found last.
+  v.RigidbodieCollectionUpdate(second);
+  v.RigidbodieCollectionClean();
+  EXPECT_TRUE(v.RigidbodieCollectionValidate(second));
+}
+
 TYPED_TEST(FieldCoreTest, TheBufferFormJudgesOnlyWhatItsBufferHolds) {
   auto& v = this->Field(Vec3f(0.0f), [](auto& f) {
     f._memoryProperties().NonAllocPhysics(true);

@@ -163,7 +163,8 @@ TEST(KeyId, ScenesNameKeysByNameOrNumber) {
   auto load = [&](const char* key) {
     return BuildScene(engine,
                       std::string(R"({"objects": [{"components": [{"type": "Test.KeyWatcher",
-                          "fields": {"key": )") + key + "}}]}]}",
+                          "fields": {"key": )") +
+                          key + "}}]}]}",
                       "keys.json", "keys");
   };
   for (const char* key : {R"("Escape")", "27"}) {

@@ -1,15 +1,24 @@
 // Scene objects, handles, look-ups, instantiate and messages.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "platform/scene/engine.hpp"
 #include "platform/scene/log.hpp"
 
 namespace orbitkit {
 namespace {
 
+enum class Gear : std::int32_t { Low = 0, High = 1 };
+constexpr auto EnumEntries(Gear) {
+  return std::array{EnumEntry<Gear>{Gear::Low, "Low"}, EnumEntry<Gear>{Gear::High, "High"}};
+}
+
 class Mover : public Behaviour {
  public:
   float speed = 1.0f;
+  Gear gear = Gear::Low;
   Ref<GameObject> target;
   Ref<Transform> anchor;
   std::vector<Ref<GameObject>> others;
@@ -33,6 +42,9 @@ class Mover : public Behaviour {
     t.Operation("SetSpeed", &Mover::SetSpeed);
     t.Operation("Say", &Mover::Say);
     t.Operation("Touch", &Mover::Touch);
+    t.Setter("Speed", &Mover::speed);
+    t.Setter("_gear", &Mover::gear);
+    t.Setter("Target", &Mover::target);
   }
 };
 
@@ -41,6 +53,30 @@ class Needy : public Behaviour {
   static void Describe(TypeBuilder<Needy>& t) {
     t.Name("Test.Needy");
     t.Requires<Mover>();
+  }
+};
+
+// A component with a shared record that holds another shared record and a reference.
+struct Trim {
+  float depth = 1.0f;
+  static void Describe(TypeBuilder<Trim>& t) { t.Field("depth", &Trim::depth); }
+};
+struct Tuning {
+  float gain = 1.0f;
+  Ref<GameObject> target;
+  std::shared_ptr<Trim> trim = std::make_shared<Trim>();
+  static void Describe(TypeBuilder<Tuning>& t) {
+    t.Field("gain", &Tuning::gain);
+    t.Field("target", &Tuning::target);
+    t.Field("trim", &Tuning::trim);
+  }
+};
+class Tuned : public Behaviour {
+ public:
+  std::shared_ptr<Tuning> tuning = std::make_shared<Tuning>();
+  static void Describe(TypeBuilder<Tuned>& t) {
+    t.Name("Test.Tuned");
+    t.Field("tuning", &Tuned::tuning);
   }
 };
 
@@ -177,6 +213,34 @@ TEST_F(ObjectTest, InstantiateCopiesStoredSettingsAndRemapsInnerReferences) {
   EXPECT_EQ(cm->others[1], &outside);
 }
 
+TEST_F(ObjectTest, InstantiateGivesTheCopyItsOwnSharedRecords) {
+  GameObject& tmpl = scene.CreateGameObject("template");
+  GameObject& part = scene.CreateGameObject("part");
+  part.GetTransform().SetParent(&tmpl.GetTransform());
+  Tuned& a = tmpl.AddComponent<Tuned>();
+  Tuned& b = scene.CreateGameObject("other").AddComponent<Tuned>();
+  a.tuning->gain = 3;
+  a.tuning->target = &part;
+  a.tuning->trim->depth = 5;
+  b.tuning = a.tuning;  // shared at run time
+
+  GameObject& copy = scene.Instantiate(tmpl);
+  Tuned& c = *copy.GetComponent<Tuned>();
+  ASSERT_NE(c.tuning, nullptr);
+  EXPECT_NE(c.tuning, a.tuning);
+  EXPECT_NE(c.tuning->trim, a.tuning->trim);
+  EXPECT_EQ(c.tuning->gain, 3);
+  EXPECT_EQ(c.tuning->trim->depth, 5);
+  EXPECT_EQ(c.tuning->target, &copy.GetTransform().GetChild(0).GetGameObject());
+  EXPECT_EQ(a.tuning->target, &part);  // the original's record is untouched
+  EXPECT_EQ(b.tuning, a.tuning);
+
+  a.tuning = nullptr;  // a missing record comes back as one with its defaults
+  const auto& fresh = scene.Instantiate(tmpl).GetComponent<Tuned>()->tuning;
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->gain, 1);
+}
+
 TEST_F(ObjectTest, MessagesReachEveryReceiverAndSkipMismatches) {
   GameObject& o = scene.CreateGameObject("o");
   Mover& a = o.AddComponent<Mover>();
@@ -199,6 +263,29 @@ TEST_F(ObjectTest, MessagesReachEveryReceiverAndSkipMismatches) {
   EXPECT_EQ(b.pings, 202);
   other.SendMessage("Ping");  // no receiver: nothing happens
   o.SendMessage("NoSuchOperation");
+}
+
+TEST_F(ObjectTest, SettersWriteTheirFieldFromAnArgumentOfItsKind) {
+  GameObject& o = scene.CreateGameObject("o");
+  Mover& m = o.AddComponent<Mover>();
+  GameObject& aim = scene.CreateGameObject("aim");
+  o.SendMessage("Speed", 4.0f);
+  o.SendMessage("_gear", std::int32_t{1});  // an enumeration by its number
+  o.SendMessage("Target", Ref<Object>(&aim));
+  EXPECT_FLOAT_EQ(m.speed, 4.0f);
+  EXPECT_EQ(m.gear, Gear::High);
+  EXPECT_EQ(m.target, &aim);
+  // Arguments of another kind, or an object of another type, are refused: nothing changes.
+  o.SendMessage("Speed", std::int32_t{9});
+  o.SendMessage("_gear", 0.0f);
+  o.SendMessage("Target", Ref<Object>(&m));
+  EXPECT_FLOAT_EQ(m.speed, 4.0f);
+  EXPECT_EQ(m.gear, Gear::High);
+  EXPECT_EQ(m.target, &aim);
+  const OperationInfo* target = TypeOf<Mover>().FindOperation("Target");
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->argument, ValueKind::Object);
+  EXPECT_EQ(&target->argumentType(), &TypeOf<GameObject>());
 }
 
 }  // namespace
