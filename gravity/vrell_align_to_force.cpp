@@ -15,22 +15,26 @@ using orbitkit::Quatf;
 using Rules3D = AlignRules<Gravity3D>;
 using Rules2D = AlignRules<Gravity2D>;
 
-Vec3f Rules3D::NamedAxis(AlignDirection direction, const Transform& body) {
+Vec3f Rules3D::LocalAxis(AlignDirection direction) {
   switch (direction) {
     case AlignDirection::Up:
-      return body.Up();
+      return orbitkit::kUp;
     case AlignDirection::Down:
-      return -body.Up();
+      return -orbitkit::kUp;
     case AlignDirection::Left:
-      return -body.Right();
+      return -orbitkit::kRight;
     case AlignDirection::Right:
-      return body.Right();
+      return orbitkit::kRight;
     case AlignDirection::Forward:
-      return body.Forward();
+      return orbitkit::kForward;
     case AlignDirection::Backward:
-      return -body.Forward();
+      return -orbitkit::kForward;
   }
   return Vec3f(0.0f);
+}
+
+Vec3f Rules3D::NamedAxis(AlignDirection direction, const Transform& body) {
+  return body.Rotation() * LocalAxis(direction);
 }
 
 Vec3f Rules3D::AlignOrigin(const Vrell& vrell, const Transform& own, const Rigidbody& rigid,
@@ -39,17 +43,37 @@ Vec3f Rules3D::AlignOrigin(const Vrell& vrell, const Transform& own, const Rigid
   return vrell.ForceOrigin(rigid, own, coll, h);
 }
 
+namespace {
+
+// The shortest turn of `axis` (a direction in the body's frame) onto the world direction `d`,
+// in the body's frame: r⁻¹ · FromToRotation(r · axis, d) · r. Turning both directions by r⁻¹
+// gives the same shortest turn, so it is found in the body's frame directly, unnormalised
+// (ToEulerDegrees normalises). Only the half turn, whose axis FromToRotation picks in world
+// space, is made there and brought in.
+Quatf TurnInBodyFrame(const Quatf& r, const Vec3f& axis, const Vec3f& d) {
+  const Vec3f local = glm::conjugate(r) * d;
+  const float length = glm::length(local);
+  const float along = glm::dot(axis, local);
+  // A body at the origin, or an axis already pointing along `d`: no turn.
+  if (length <= 0.0f || along >= (1.0f - 1e-6f) * length) return Quatf{};
+  if (along <= (-1.0f + 1e-6f) * length)
+    return glm::inverse(r) * (orbitkit::FromToRotation(r * axis, d) * r);
+  const Vec3f c = glm::cross(axis, local);
+  return Quatf(length + along, c.x, c.y, c.z);
+}
+
+}  // namespace
+
 void Rules3D::Turn(const Vrell_AlignToForce& self, Rigidbody& rigid, Vec3f origin) {
+  // The body's pose as its transform holds it: the engine's own, kept in step with it (and
+  // already read by the field's push).
   const Transform& body = rigid.GetTransform();
+  const Quatf r = body.Rotation();
   // The named axis is made to point at the origin by turning its opposite away from it.
-  const Vec3f a = -NamedAxis(self._alignDirection(), body);
-  const Vec3f d = rigid.Position() - origin;
-  // A zero axis or a body at the origin gives the identity turn (no torque but the damping).
-  const Quatf turn = orbitkit::FromToRotation(a, d);
-  const Quatf r = rigid.Rotation();
-  const Quatf delta = glm::inverse(r) * (turn * r);  // the turn in the body's own frame
+  const Quatf delta =
+      TurnInBodyFrame(r, -LocalAxis(self._alignDirection()), body.Position() - origin);
   const Vec3f angles = Vrell_AlignToForce::GetRelativeAngles(orbitkit::ToEulerDegrees(delta));
-  const Vec3f w = body.TransformDirection(angles);
+  const Vec3f w = r * angles;  // the body's frame to the world
   rigid.MaxAngularVelocity(self.MaxAngularVelocity());
   rigid.AddTorque(w * self.RotateSpeed() - self.AngularVelocityDamping() * rigid.AngularVelocity(),
                   ForceApplyMode::Force);

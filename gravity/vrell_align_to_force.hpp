@@ -76,6 +76,8 @@ struct AlignRules<Gravity3D> {
   static constexpr bool kHasMaxAngularVelocity = true;
   static constexpr float kAngularVelocityDamping = 1.0f;
 
+  // The named axis in the body's own frame (Down: -y).
+  static orbitkit::Vec3f LocalAxis(AlignDirection direction);
   // The named axis of `body` in world space.
   static orbitkit::Vec3f NamedAxis(AlignDirection direction, const orbitkit::Transform& body);
   // The force origin: the field's rule at the companion's transform `own`, with the field's
