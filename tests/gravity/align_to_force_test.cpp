@@ -150,15 +150,27 @@ TEST_F(AlignToForceTest, RelativeAnglesAreWithinPlusMinus180) {
              Vec3f(-179.5f, 90, -90));
 }
 
-TEST_F(AlignToForceTest, ABodyTilted90DegreesEndsUprightOverTheField) {
-  AlignField();
-  Rigidbody& rb = TiltedBall(Vec3f(0, 3, 0), Vec3f(0, 0, 90));
-  ASSERT_LT(std::abs(rb.GetTransform().Up().y), 1e-4f);
-  Step(150);  // three seconds
-  const orbitkit::Transform& t = rb.GetTransform();
-  EXPECT_GT(t.Up().y, 0.999f);  // its underside faces the field below it
-  EXPECT_LT(glm::length(rb.AngularVelocity()), 0.05f);
-  ExpectNear(t.Position(), Vec3f(0, 3, 0));
+TEST_F(AlignToForceTest, ABodyTiltedOrUpsideDownEndsUprightOverTheField) {
+  struct Case {
+    Vec3f tilt;     // Euler degrees
+    float upright;  // the start's up.y
+  };
+  // Upside down, its named axis points straight away from the origin: the half turn.
+  for (const Case& c : {Case{Vec3f(0, 0, 90), 0.0f}, Case{Vec3f(0, 0, 180), -1.0f},
+                        Case{Vec3f(180, 0, 0), -1.0f}}) {
+    SCOPED_TRACE(c.tilt.x + c.tilt.z);
+    Vrell_AlignToForce& companion = AlignField();
+    Rigidbody& rb = TiltedBall(Vec3f(0, 3, 0), c.tilt);
+    ASSERT_NEAR(rb.GetTransform().Up().y, c.upright, 1e-4f);
+    Step(150);  // three seconds
+    const orbitkit::Transform& t = rb.GetTransform();
+    EXPECT_GT(t.Up().y, 0.999f);  // its underside faces the field below it
+    EXPECT_LT(glm::length(rb.AngularVelocity()), 0.05f);
+    ExpectNear(t.Position(), Vec3f(0, 3, 0));
+    scene.Destroy(companion.GetGameObject());
+    scene.Destroy(rb.GetGameObject());
+    Step();
+  }
 }
 
 TEST_F(AlignToForceTest, EachDirectionEndsPointingItsNamedAxisAtTheOrigin) {
