@@ -47,10 +47,7 @@ class NoGravityCompanion final : public orbitkit::Behaviour {
   class OnGravity_VrellCollection final : public VrellCollectionOf<BodyType> {
    public:
     using EffectedObject = typename VrellCollectionOf<BodyType>::EffectedObject;
-    // A body already without gravity is left alone: the push that came with it wakes it.
-    void UpdateEffectedObject(BodyType& rigid) override {
-      if (!D::WithoutGravity(rigid)) D::TakeGravity(rigid);
-    }
+    void UpdateEffectedObject(BodyType& rigid) override { D::TakeGravity(rigid); }
     void ResetEffectedObject(EffectedObject& effectedObject) override {
       if (BodyType* body = effectedObject._rigidbody().Get()) D::GiveGravity(*body);
     }
