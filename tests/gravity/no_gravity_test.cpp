@@ -99,6 +99,27 @@ TYPED_TEST(NoGravityTwinTest, PushesChangeNothingWithoutARecordWhenOffRefusedOrU
   }
 }
 
+// A body kept without gravity stays awake while its field pushes it (a power of 0 moves nothing);
+// once the pushes stop it may fall asleep.
+TYPED_TEST(NoGravityTwinTest, ABodyPushedEveryStepWithoutGravityNeverFallsAsleep) {
+  const auto asleep = [](const typename TypeParam::Body& rb) {
+    if constexpr (TypeParam::kAxes == 3)
+      return rb.IsSleeping();
+    else
+      return !rb.IsAwake();
+  };
+  auto& field = this->Field();
+  auto& rb = this->Weighted(Vec3f(1, 0, 0));
+  for (int step = 0; step < 200; ++step) {  // four seconds, past either engine's time to sleep
+    this->Step();
+    ASSERT_FALSE(asleep(rb)) << "step " << step;
+  }
+  EXPECT_FALSE(this->AsBefore(rb));
+  field.Enable(false);
+  this->Step(150);
+  EXPECT_TRUE(asleep(rb));
+}
+
 // --- The 3D companion -------------------------------------------------------------------------
 
 class NoGravityTest : public NoGravityScene<Gravity3D> {
