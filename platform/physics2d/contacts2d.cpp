@@ -75,6 +75,7 @@ void PhysicsWorld2D::Impl::CollectPairs() {
   }
   std::ranges::sort(touches, std::less<>{}, &Touch::key);
   std::vector<PairState>& states = touching.States();
+  ReserveGrowing(states, touches.size());
   states.resize(touches.size());
   for (std::size_t i = 0; i < touches.size(); ++i)
     FillState(states[i], touches[i].key, *touches[i].contact);

@@ -146,6 +146,14 @@ struct PairKeyMix {
 // The place of each pair of one step in that step's list.
 using PairIndex = StepTable<PairKey, std::size_t, PairKeyMix>;
 
+// Makes room for `n` elements of `v`, its storage growing geometrically as push_back's does:
+// resize and assign on an emptied vector take exactly what they need, so a list that grows by a
+// few elements a step (a pile settling) would allocate every step.
+template <class Vector>
+void ReserveGrowing(Vector& v, std::size_t n) {
+  if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+}
+
 enum class PairPhase { Begin, Stay, End };
 
 // The pairs of one step, in the order the world found them (which is the order their moments
@@ -201,6 +209,8 @@ void ComparePairs(const StepPairs<State>& now, const StepPairs<State>& before, E
     std::vector<std::uint8_t>& inNow = before.Matched();
     const std::vector<PairKey>& a = now.Keys();
     const std::vector<PairKey>& b = before.Keys();
+    ReserveGrowing(inBefore, a.size());
+    ReserveGrowing(inNow, b.size());
     inBefore.assign(a.size(), 0);
     inNow.assign(b.size(), 0);
     for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
