@@ -7,10 +7,6 @@
 namespace orbitkit::detail3d {
 namespace {
 
-Vec3f VelocityOf(const ColliderNode& n) {
-  return n.body ? n.body->preStepVelocity : Vec3f(0.0f);
-}
-
 Ref<Rigidbody> BodyRef(const ColliderNode& n) {
   return n.body ? Ref<Rigidbody>(n.body->rigidbody) : Ref<Rigidbody>();
 }
@@ -104,8 +100,8 @@ void World::CollectPairs() {
           s.b = nb.collider;
           s.bodyA = BodyRef(na);
           s.bodyB = BodyRef(nb);
-          s.velocityA = VelocityOf(na);
-          s.velocityB = VelocityOf(nb);
+          s.velocityA = na.body ? VelocityBeforeStep(*na.body) : Vec3f(0.0f);
+          s.velocityB = nb.body ? VelocityBeforeStep(*nb.body) : Vec3f(0.0f);
           s.trigger = trigger;
           states.push_back(s);
         }
