@@ -65,6 +65,7 @@ void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& 
 void World::CollectPairs() {
   current.Swap(previous);
   current.Clear();
+  std::swap(currentIndex, previousIndex);
   currentIndex.Clear();
   stepPoints.clear();
   std::vector<PairState>& states = current.States();
@@ -123,21 +124,21 @@ void World::CollectPairs() {
     }
   }
   GroupPoints();
-  current.Seal();
   overlapEvents.Clear();
   contactEvents.Clear();
-  ComparePairs<PairState>(current, previous, [&](PairPhase phase, const PairState& s) {
-    EventList& list = s.trigger ? overlapEvents : contactEvents;
-    PairEvent e{phase, s};
-    e.pair.first = static_cast<std::uint32_t>(list.points.size());
-    if (phase == PairPhase::End) {
-      e.pair.count = 0;
-    } else {
-      const auto from = pairPoints.begin() + s.first;
-      list.points.insert(list.points.end(), from, from + s.count);
-    }
-    list.events.push_back(e);
-  });
+  ComparePairs(current, currentIndex, previous, previousIndex,
+               [&](PairPhase phase, const PairState& s) {
+                 EventList& list = s.trigger ? overlapEvents : contactEvents;
+                 PairEvent e{phase, s};
+                 e.pair.first = static_cast<std::uint32_t>(list.points.size());
+                 if (phase == PairPhase::End) {
+                   e.pair.count = 0;
+                 } else {
+                   const auto from = pairPoints.begin() + s.first;
+                   list.points.insert(list.points.end(), from, from + s.count);
+                 }
+                 list.events.push_back(e);
+               });
 }
 
 void World::GroupPoints() {

@@ -267,7 +267,7 @@ class World {
 
   // Contacts: this step's pairs (in manifold order) and the last step's.
   StepPairs<PairState> current, previous;
-  PairIndex currentIndex;  // while collecting
+  PairIndex currentIndex, previousIndex;  // their places in current and previous, by key
   struct PointOf {
     std::uint32_t pair;  // index in current.States()
     Contact3D point;

@@ -240,4 +240,25 @@ void ComparePairs(const StepPairs<State>& now, const StepPairs<State>& before, E
     if (!now.Contains(s.key)) emit(PairPhase::End, s);
 }
 
+// The same comparison for a world that lists its pairs in an order of its own and keeps each
+// step's keys in a table as it collects them (`nowIndex` holds the keys of `now`, `beforeIndex`
+// those of `before`; Find(key) is null for a key not held): one look-up per pair, where sorting
+// the keys and searching them cost more than the rest of the bookkeeping. The lists need no Seal.
+template <class State, class Table, class Emit>
+void ComparePairs(const StepPairs<State>& now, const Table& nowIndex,
+                  const StepPairs<State>& before, const Table& beforeIndex, Emit&& emit) {
+  std::vector<std::uint8_t>& inBefore = now.Matched();
+  const std::vector<State>& states = now.States();
+  ReserveGrowing(inBefore, states.size());
+  inBefore.clear();
+  for (const State& s : states)
+    inBefore.push_back(beforeIndex.Find(s.key) != nullptr ? 1 : 0);
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (!inBefore[i]) emit(PairPhase::Begin, states[i]);
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (inBefore[i]) emit(PairPhase::Stay, states[i]);
+  for (const State& s : before.States())
+    if (nowIndex.Find(s.key) == nullptr) emit(PairPhase::End, s);
+}
+
 }  // namespace orbitkit
