@@ -42,9 +42,13 @@ template <class F>
 void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& f) {
   Collider* c = self.Get();
   if (c == nullptr) return;
-  Ref<GameObject> objects[2] = {Ref<GameObject>(&c->GetGameObject()), nullptr};
-  if (Rigidbody* rb = body.Get(); rb != nullptr && &rb->GetGameObject() != &c->GetGameObject())
-    objects[1] = &rb->GetGameObject();
+  GameObject* own = &c->GetGameObject();
+  Rigidbody* rb = body.Get();
+  GameObject* carrier =
+      rb != nullptr && &rb->GetGameObject() != own ? &rb->GetGameObject() : nullptr;
+  // Most colliders of a busy scene have no behaviours on either object.
+  if (own->BehaviourCount() == 0 && (carrier == nullptr || carrier->BehaviourCount() == 0)) return;
+  Ref<GameObject> objects[2] = {Ref<GameObject>(own), Ref<GameObject>(carrier)};
   std::vector<Ref<Behaviour>> receivers;
   for (const Ref<GameObject>& ro : objects) {
     GameObject* o = ro.Get();
@@ -129,16 +133,12 @@ void World::CollectPairs() {
   ComparePairs(current, currentIndex, previous, previousIndex,
                [&](PairPhase phase, const PairState& s) {
                  EventList& list = s.trigger ? overlapEvents : contactEvents;
-                 PairEvent e{phase, s};
-                 e.pair.first = static_cast<std::uint32_t>(list.points.size());
-                 if (phase == PairPhase::End) {
-                   e.pair.count = 0;
-                 } else {
-                   const auto from = pairPoints.begin() + s.first;
-                   list.points.insert(list.points.end(), from, from + s.count);
-                 }
-                 list.events.push_back(e);
+                 list.events.push_back(PairEvent{phase, s});
+                 if (phase == PairPhase::End) list.events.back().pair.count = 0;
                });
+  // The contact moments' points are this step's, where their pairs name them (trigger pairs
+  // have none): the list takes them over, and its old storage serves the next step.
+  std::swap(contactEvents.points, pairPoints);
 }
 
 void World::GroupPoints() {
@@ -153,6 +153,7 @@ void World::GroupPoints() {
     next += s.count;
     s.count = 0;
   }
+  ReserveGrowing(pairPoints, next);
   pairPoints.resize(next);
   for (const PointOf& p : stepPoints) {
     PairState& s = states[p.pair];

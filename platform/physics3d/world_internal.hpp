@@ -272,8 +272,9 @@ class World {
     std::uint32_t pair;  // index in current.States()
     Contact3D point;
   };
-  std::vector<PointOf> stepPoints;    // while collecting, in manifold order
-  std::vector<Contact3D> pairPoints;  // this step's points, grouped by pair
+  std::vector<PointOf> stepPoints;  // while collecting, in manifold order
+  // This step's points, by pair, while collecting (then contactEvents' points).
+  std::vector<Contact3D> pairPoints;
   EventList overlapEvents, contactEvents;
   std::vector<EventList> spareEvents;  // storage Dispatch lends (see Dispatch)
 
