@@ -8,7 +8,7 @@ namespace orbitkit::detail3d {
 namespace {
 
 Ref<Rigidbody> BodyRef(const ColliderNode& n) {
-  return n.body ? Ref<Rigidbody>(n.body->rigidbody) : Ref<Rigidbody>();
+  return n.body ? n.body->ref : Ref<Rigidbody>();
 }
 
 // Writes into `report` what a collider's side receives about the other side of `pair`, whose
@@ -91,9 +91,11 @@ void World::CollectPairs() {
         ColliderNode* n1 = nodesById[id1];
         if (n0 == nullptr || n1 == nullptr || n0 == n1) continue;
         const bool trigger = n0->trigger || n1->trigger;
-        const PairKey key = PairKey::Of(*n0->collider, *n1->collider, trigger);
+        // The records' handles name the colliders (their objects are not read).
+        const std::uint64_t identity0 = IdentityOf(n0->ref.Key());
+        const PairKey key = PairKey::Of(identity0, IdentityOf(n1->ref.Key()), trigger);
         // The pair's first collider is the one with the lower identity.
-        flip = IdentityOf(*n0->collider) != key.a;
+        flip = identity0 != key.a;
         const auto [place, added] = currentIndex.TryEmplace(key, states.size());
         const std::size_t at = *place;
         if (added) {
@@ -101,8 +103,8 @@ void World::CollectPairs() {
           const ColliderNode& nb = flip ? *n0 : *n1;
           PairState s;
           s.key = key;
-          s.a = na.collider;
-          s.b = nb.collider;
+          s.a = na.ref;
+          s.b = nb.ref;
           s.bodyA = BodyRef(na);
           s.bodyB = BodyRef(nb);
           s.velocityA = na.body ? VelocityBeforeStep(*na.body) : Vec3f(0.0f);

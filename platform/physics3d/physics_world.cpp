@@ -211,7 +211,8 @@ class PairFilter final : public btOverlapFilterCallback {
     const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
     BodyNode* b0 = BodyOfObject(o0);
-    if (b0 != nullptr && b0 == BodyOfObject(o1)) return false;
+    if (b0 != nullptr && b0 == BodyOfObject(o1)) return false;  // one body's colliders
+    if (world_.GroupsDecide()) return true;
     const ColliderNode* n0 = SingleCollider(o0);
     const ColliderNode* n1 = SingleCollider(o1);
     if (n0 != nullptr && n1 != nullptr) return world_.Pairable(*n0, *n1);
@@ -378,6 +379,14 @@ void World::WakeTouching(const btCollisionObject& o) {
   }
 }
 
+bool World::GroupsDecide() const {
+  if (groupsRevision != settings.MatrixRevision()) {
+    groupsRevision = settings.MatrixRevision();
+    allLayers = std::ranges::all_of(settings.layerMasks_, [](std::uint32_t m) { return m == ~0u; });
+  }
+  return allLayers && ignored.Empty();
+}
+
 bool World::Pairable(const ColliderNode& a, const ColliderNode& b) const {
   if (a.body != nullptr && a.body == b.body) return false;
   if (!settings.LayersCollide(a.Layer(), b.Layer())) return false;
@@ -444,6 +453,7 @@ void World::AddBody(Rigidbody& rb) {
   auto owned = std::make_unique<BodyNode>();
   BodyNode& b = *owned;
   b.rigidbody = &rb;
+  b.ref = &rb;
   b.world = this;
   b.transform = &rb.GetTransform();
   b.Mirror(rb);

@@ -87,6 +87,7 @@ struct BodyNode {
   // centre, and the centre-of-mass frame is the object's frame); none when the body's shape is a
   // compound (BodyNode::compound, or the world's empty one for a body without solid colliders).
   ColliderNode* solo = nullptr;
+  Ref<Rigidbody> ref;  // the Rigidbody's handle
   bool forcesPending = false;
   bool movePending = false;    // movePosition or moveRotation is set
   bool listedPending = false;  // in World::pending, at pendingAt
@@ -332,6 +333,11 @@ class World {
 
   // Filters.
   bool Pairable(const ColliderNode& a, const ColliderNode& b) const;
+  // Whether every pair of layers collides and no pair of colliders is ignored: then the
+  // broadphase groups alone decide which pairs are made, and the filter reads no record.
+  bool GroupsDecide() const;
+  mutable std::uint64_t groupsRevision = ~std::uint64_t{0};  // of the matrix, for allLayers
+  mutable bool allLayers = true;
 
   // Step.
   void Simulate(float dt);
