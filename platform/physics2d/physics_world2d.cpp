@@ -178,6 +178,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   CheckUnlocked(m.world);
   auto node = std::make_unique<BodyNode2D>();
   node->rigidbody = &rb;
+  node->ref = &rb;
   node->world = &m;
   node->index = m.bodies.size();
   const Transform& t = rb.GetTransform();
@@ -245,6 +246,7 @@ void PhysicsWorld2D::Add(Collider2D& collider) {
   Impl& m = *impl_;
   auto node = std::make_unique<ColliderNode2D>();
   node->collider = &collider;
+  node->ref = &collider;
   node->layer = collider.GetGameObject().Layer();
   node->index = m.colliders.size();
   collider.node_ = node.get();

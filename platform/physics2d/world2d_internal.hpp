@@ -46,6 +46,7 @@ struct LocalShape2D {
 
 struct ColliderNode2D {
   Collider2D* collider = nullptr;
+  Ref<Collider2D> ref;  // the collider's handle (contacts name the pair by it)
   int layer = 0;  // the object's layer, for the queries (kept by PhysicsWorld2D::LayerChanged)
   BodyNode2D* body = nullptr;  // the Rigidbody2D carrying the fixture, or nullptr
   b2Body* own = nullptr;       // the static body of a collider without a Rigidbody2D
@@ -59,6 +60,7 @@ struct ColliderNode2D {
 
 struct BodyNode2D {
   Rigidbody2D* rigidbody = nullptr;
+  Ref<Rigidbody2D> ref;                   // the Rigidbody2D's handle
   PhysicsWorld2D::Impl* world = nullptr;  // the world it is in
   b2Body* body = nullptr;
   std::vector<ColliderNode2D*> colliders;  // the colliders whose fixtures it carries
