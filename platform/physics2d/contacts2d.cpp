@@ -69,12 +69,14 @@ void PhysicsWorld2D::Impl::CollectPairs() {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     const b2Fixture* fa = c->GetFixtureA();
     const b2Fixture* fb = c->GetFixtureB();
-    touches.push_back({PairKey::Of(*detail2d::NodeOf(fa)->collider, *detail2d::NodeOf(fb)->collider,
-                                   fa->IsSensor() || fb->IsSensor()),
-                       c});
+    touches.push_back(
+        {PairKey::Of(IdentityOf(detail2d::NodeOf(fa)->ref.Key()),
+                     IdentityOf(detail2d::NodeOf(fb)->ref.Key()), fa->IsSensor() || fb->IsSensor()),
+         c});
   }
   std::ranges::sort(touches, std::less<>{}, &Touch::key);
   std::vector<PairState>& states = touching.States();
+  ReserveGrowing(states, touches.size());
   states.resize(touches.size());
   for (std::size_t i = 0; i < touches.size(); ++i)
     FillState(states[i], touches[i].key, *touches[i].contact);
@@ -93,12 +95,12 @@ void PhysicsWorld2D::Impl::FillState(PairState& s, const PairKey& key, b2Contact
   s = PairState{};
   s.key = key;
   // a is the collider with the smaller key; Box2D's fixture A may be either.
-  const bool swapped = IdentityOf(*na->collider) != key.a;
+  const bool swapped = IdentityOf(na->ref.Key()) != key.a;
   if (swapped) std::swap(na, nb);
-  s.a = na->collider;
-  s.b = nb->collider;
-  if (na->body != nullptr) s.bodyA = na->body->rigidbody;
-  if (nb->body != nullptr) s.bodyB = nb->body->rigidbody;
+  s.a = na->ref;
+  s.b = nb->ref;
+  if (na->body != nullptr) s.bodyA = na->body->ref;
+  if (nb->body != nullptr) s.bodyB = nb->body->ref;
   if (key.trigger) return;
   b2WorldManifold wm;
   c.GetWorldManifold(&wm);

@@ -178,6 +178,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   CheckUnlocked(m.world);
   auto node = std::make_unique<BodyNode2D>();
   node->rigidbody = &rb;
+  node->ref = &rb;
   node->world = &m;
   node->index = m.bodies.size();
   const Transform& t = rb.GetTransform();
@@ -201,10 +202,9 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
   def.gravityScale = rb.gravityScale;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(node.get());
   node->body = m.world.CreateBody(&def);
-  node->written = def.position;
-  node->writtenAngle = def.angle;
   rb.node_ = node.get();
   detail2d::ApplyMass(*node);
+  m.poses.push_back({node->body, &rb.GetTransform(), def.position, def.angle});
   m.bodies.push_back(std::move(node));
   Impl::UpdateWatch(rb.GetTransform());
   // Colliders at and below the body's object may belong to it now.
@@ -235,8 +235,10 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
   Impl::UpdateWatch(rb.GetTransform());
   const std::size_t i = node->index;
   std::swap(m.bodies[i], m.bodies.back());
+  std::swap(m.poses[i], m.poses.back());
   m.bodies[i]->index = i;
   m.bodies.pop_back();
+  m.poses.pop_back();
 }
 
 void PhysicsWorld2D::Add(Collider2D& collider) {
@@ -244,6 +246,7 @@ void PhysicsWorld2D::Add(Collider2D& collider) {
   Impl& m = *impl_;
   auto node = std::make_unique<ColliderNode2D>();
   node->collider = &collider;
+  node->ref = &collider;
   node->layer = collider.GetGameObject().Layer();
   node->index = m.colliders.size();
   collider.node_ = node.get();
@@ -362,8 +365,9 @@ void PhysicsWorld2D::Impl::SyncBody(BodyNode2D& node) {
   // Keep the body's angle unwrapped: it reads back as the turns it made.
   body.SetTransform(position, body.GetAngle() + turn);
   body.SetAwake(true);
-  node.written = position;
-  node.writtenAngle = body.GetAngle();
+  detail2d::PoseSlot2D& slot = poses[node.index];
+  slot.written = position;
+  slot.writtenAngle = body.GetAngle();
 }
 
 void PhysicsWorld2D::Impl::SyncCollider(ColliderNode2D& node) {
@@ -565,7 +569,7 @@ void PhysicsWorld2D::Impl::EndMoves() {
   for (BodyNode2D* n : movers) {
     b2Body& body = *n->body;
     if (body.GetType() == b2_staticBody) {
-      WritePose(*n);  // static bodies are skipped by WriteBack
+      WritePose(poses[n->index]);  // static bodies are skipped by WriteBack
     } else {
       if (n->movePosition) body.SetLinearVelocity(n->savedVelocity);
       if (n->moveRotation) body.SetAngularVelocity(n->savedAngularVelocity);
@@ -575,37 +579,38 @@ void PhysicsWorld2D::Impl::EndMoves() {
   movers.clear();
 }
 
-void PhysicsWorld2D::Impl::WritePose(BodyNode2D& node) {
-  const b2Body& body = *node.body;
-  Transform& t = node.rigidbody->GetTransform();
+void PhysicsWorld2D::Impl::WritePose(detail2d::PoseSlot2D& slot) {
+  const b2Body& body = *slot.body;
+  Transform& t = *slot.transform;
   const b2Vec2& p = body.GetPosition();
-  node.written = p;
-  node.writtenAngle = body.GetAngle();
-  t.SetWorldPoseFrom(kWatchMask, Vec3f(p.x, p.y, t.Position().z), Turned(node, t.Rotation()));
+  slot.written = p;
+  slot.writtenAngle = body.GetAngle();
+  t.SetWorldPoseFrom(kWatchMask, Vec3f(p.x, p.y, t.Position().z), Turned(slot, t.Rotation()));
 }
 
-Quatf PhysicsWorld2D::Impl::Turned(BodyNode2D& node, const Quatf& rotation) {
+Quatf PhysicsWorld2D::Impl::Turned(detail2d::PoseSlot2D& slot, const Quatf& rotation) {
   // The same rotation and angle as the last time (a body that does not turn, once its
   // transform's rotation has settled) give the same turn: it is not worked out again. Compared
   // bit for bit, so that a zero's sign counts as the functions below would count it.
-  const float angle = node.body->GetAngle();
+  const float angle = slot.body->GetAngle();
   const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  if (!same(rotation, node.turnFrom) || !same(angle, node.turnAngle)) {
-    node.turnFrom = rotation;
-    node.turnAngle = angle;
-    node.turned = WithPlaneAngle(rotation, angle);
+  if (!same(rotation, slot.turnFrom) || !same(angle, slot.turnAngle)) {
+    slot.turnFrom = rotation;
+    slot.turnAngle = angle;
+    slot.turned = WithPlaneAngle(rotation, angle);
   }
-  return node.turned;
+  return slot.turned;
 }
 
 void PhysicsWorld2D::Impl::WriteBack() {
-  for (auto& n : bodies) {
-    const b2Body& body = *n->body;
+  for (detail2d::PoseSlot2D& slot : poses) {
+    const b2Body& body = *slot.body;
     if (body.GetType() == b2_staticBody) continue;
     // A body that fell asleep in this step still moved a little before it did.
-    if (!body.IsAwake() && body.GetPosition() == n->written && body.GetAngle() == n->writtenAngle)
+    if (!body.IsAwake() && body.GetPosition() == slot.written &&
+        body.GetAngle() == slot.writtenAngle)
       continue;
-    WritePose(*n);
+    WritePose(slot);
   }
 }
 

@@ -46,6 +46,7 @@ struct LocalShape2D {
 
 struct ColliderNode2D {
   Collider2D* collider = nullptr;
+  Ref<Collider2D> ref;  // the collider's handle (contacts name the pair by it)
   int layer = 0;  // the object's layer, for the queries (kept by PhysicsWorld2D::LayerChanged)
   BodyNode2D* body = nullptr;  // the Rigidbody2D carrying the fixture, or nullptr
   b2Body* own = nullptr;       // the static body of a collider without a Rigidbody2D
@@ -59,6 +60,7 @@ struct ColliderNode2D {
 
 struct BodyNode2D {
   Rigidbody2D* rigidbody = nullptr;
+  Ref<Rigidbody2D> ref;                   // the Rigidbody2D's handle
   PhysicsWorld2D::Impl* world = nullptr;  // the world it is in
   b2Body* body = nullptr;
   std::vector<ColliderNode2D*> colliders;  // the colliders whose fixtures it carries
@@ -74,13 +76,21 @@ struct BodyNode2D {
   bool impulsed = false;  // in Impl::impulsed
   b2Vec2 impulse{0.0f, 0.0f}, pointImpulse{0.0f, 0.0f};
   float impulseMoment = 0, angularImpulse = 0;
-  b2Vec2 written{0.0f, 0.0f};  // the pose last given to (or taken from) the object
+  std::size_t index = 0;  // in Impl::bodies and Impl::poses
+};
+
+// What the write-back after a step reads and writes of one body, kept in a flat list beside
+// Impl::bodies (the same index), so that the pass over every body walks memory in order and
+// reaches the object's transform in one hop.
+struct PoseSlot2D {
+  b2Body* body = nullptr;
+  Transform* transform = nullptr;  // the body's object's
+  b2Vec2 written{0.0f, 0.0f};      // the pose last given to (or taken from) the object
   float writtenAngle = 0;
   // The last rotation written back, and what it was worked out from (Impl::Turned).
-  Quatf turnFrom{0.0f, 0.0f, 0.0f, 0.0f};
   float turnAngle = 0;
+  Quatf turnFrom{0.0f, 0.0f, 0.0f, 0.0f};
   Quatf turned{};
-  std::size_t index = 0;  // in Impl::bodies
 };
 
 inline b2Body* ColliderNode2D::Host() const {
@@ -146,6 +156,7 @@ struct PhysicsWorld2D::Impl {
   b2World world;
   detail2d::ContactListener2D listener;
   std::vector<std::unique_ptr<detail2d::BodyNode2D>> bodies;
+  std::vector<detail2d::PoseSlot2D> poses;  // beside bodies
   std::vector<std::unique_ptr<detail2d::ColliderNode2D>> colliders;
   std::vector<detail2d::BodyNode2D*> dirtyBodies;
   std::vector<detail2d::ColliderNode2D*> dirtyColliders;
@@ -195,8 +206,8 @@ struct PhysicsWorld2D::Impl {
   void ApplySurface(detail2d::ColliderNode2D& node);
   void WriteBack();
   static void UpdateWatch(Transform& transform);
-  void WritePose(detail2d::BodyNode2D& node);
-  static Quatf Turned(detail2d::BodyNode2D& node, const Quatf& rotation);
+  static void WritePose(detail2d::PoseSlot2D& slot);
+  static Quatf Turned(detail2d::PoseSlot2D& slot, const Quatf& rotation);
   void ApplyMoves(float dt);
   void EndMoves();
 

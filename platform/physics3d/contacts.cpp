@@ -7,12 +7,8 @@
 namespace orbitkit::detail3d {
 namespace {
 
-Vec3f VelocityOf(const ColliderNode& n) {
-  return n.body ? n.body->preStepVelocity : Vec3f(0.0f);
-}
-
 Ref<Rigidbody> BodyRef(const ColliderNode& n) {
-  return n.body ? Ref<Rigidbody>(n.body->rigidbody) : Ref<Rigidbody>();
+  return n.body ? n.body->ref : Ref<Rigidbody>();
 }
 
 // Writes into `report` what a collider's side receives about the other side of `pair`, whose
@@ -46,9 +42,13 @@ template <class F>
 void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& f) {
   Collider* c = self.Get();
   if (c == nullptr) return;
-  Ref<GameObject> objects[2] = {Ref<GameObject>(&c->GetGameObject()), nullptr};
-  if (Rigidbody* rb = body.Get(); rb != nullptr && &rb->GetGameObject() != &c->GetGameObject())
-    objects[1] = &rb->GetGameObject();
+  GameObject* own = &c->GetGameObject();
+  Rigidbody* rb = body.Get();
+  GameObject* carrier =
+      rb != nullptr && &rb->GetGameObject() != own ? &rb->GetGameObject() : nullptr;
+  // Most colliders of a busy scene have no behaviours on either object.
+  if (own->BehaviourCount() == 0 && (carrier == nullptr || carrier->BehaviourCount() == 0)) return;
+  Ref<GameObject> objects[2] = {Ref<GameObject>(own), Ref<GameObject>(carrier)};
   std::vector<Ref<Behaviour>> receivers;
   for (const Ref<GameObject>& ro : objects) {
     GameObject* o = ro.Get();
@@ -69,6 +69,7 @@ void ForEachReceiver(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& 
 void World::CollectPairs() {
   current.Swap(previous);
   current.Clear();
+  std::swap(currentIndex, previousIndex);
   currentIndex.Clear();
   stepPoints.clear();
   std::vector<PairState>& states = current.States();
@@ -90,9 +91,11 @@ void World::CollectPairs() {
         ColliderNode* n1 = nodesById[id1];
         if (n0 == nullptr || n1 == nullptr || n0 == n1) continue;
         const bool trigger = n0->trigger || n1->trigger;
-        const PairKey key = PairKey::Of(*n0->collider, *n1->collider, trigger);
+        // The records' handles name the colliders (their objects are not read).
+        const std::uint64_t identity0 = IdentityOf(n0->ref.Key());
+        const PairKey key = PairKey::Of(identity0, IdentityOf(n1->ref.Key()), trigger);
         // The pair's first collider is the one with the lower identity.
-        flip = IdentityOf(*n0->collider) != key.a;
+        flip = identity0 != key.a;
         const auto [place, added] = currentIndex.TryEmplace(key, states.size());
         const std::size_t at = *place;
         if (added) {
@@ -100,12 +103,12 @@ void World::CollectPairs() {
           const ColliderNode& nb = flip ? *n0 : *n1;
           PairState s;
           s.key = key;
-          s.a = na.collider;
-          s.b = nb.collider;
+          s.a = na.ref;
+          s.b = nb.ref;
           s.bodyA = BodyRef(na);
           s.bodyB = BodyRef(nb);
-          s.velocityA = VelocityOf(na);
-          s.velocityB = VelocityOf(nb);
+          s.velocityA = na.body ? VelocityBeforeStep(*na.body) : Vec3f(0.0f);
+          s.velocityB = nb.body ? VelocityBeforeStep(*nb.body) : Vec3f(0.0f);
           s.trigger = trigger;
           states.push_back(s);
         }
@@ -127,21 +130,17 @@ void World::CollectPairs() {
     }
   }
   GroupPoints();
-  current.Seal();
   overlapEvents.Clear();
   contactEvents.Clear();
-  ComparePairs<PairState>(current, previous, [&](PairPhase phase, const PairState& s) {
-    EventList& list = s.trigger ? overlapEvents : contactEvents;
-    PairEvent e{phase, s};
-    e.pair.first = static_cast<std::uint32_t>(list.points.size());
-    if (phase == PairPhase::End) {
-      e.pair.count = 0;
-    } else {
-      const auto from = pairPoints.begin() + s.first;
-      list.points.insert(list.points.end(), from, from + s.count);
-    }
-    list.events.push_back(e);
-  });
+  ComparePairs(current, currentIndex, previous, previousIndex,
+               [&](PairPhase phase, const PairState& s) {
+                 EventList& list = s.trigger ? overlapEvents : contactEvents;
+                 list.events.push_back(PairEvent{phase, s});
+                 if (phase == PairPhase::End) list.events.back().pair.count = 0;
+               });
+  // The contact moments' points are this step's, where their pairs name them (trigger pairs
+  // have none): the list takes them over, and its old storage serves the next step.
+  std::swap(contactEvents.points, pairPoints);
 }
 
 void World::GroupPoints() {
@@ -156,6 +155,7 @@ void World::GroupPoints() {
     next += s.count;
     s.count = 0;
   }
+  ReserveGrowing(pairPoints, next);
   pairPoints.resize(next);
   for (const PointOf& p : stepPoints) {
     PairState& s = states[p.pair];

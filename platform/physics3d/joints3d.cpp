@@ -270,9 +270,11 @@ void Joints3D::Build(JointNode& n) {
   n.frameB = n.ownIsA ? otherFrame : ownFrame;
   const float h = world_.scene.GetEngine().GetTime().FixedDeltaTime();
   n.constraint = MakeConstraint(j, n, h);
+  n.spring = j.GetKind() == Joint::Kind::Spring;
   if (n.limits.Breakable()) {
-    n.feedback = std::make_unique<btJointFeedback>();
-    n.constraint->setJointFeedback(n.feedback.get());
+    n.feedback = btJointFeedback();
+    n.measured = true;
+    n.constraint->setJointFeedback(&n.feedback);
     n.constraint->enableFeedback(true);
   }
   n.collisionOff = !j.EnableCollision();
@@ -307,7 +309,7 @@ void Joints3D::TakeOut(JointNode& n) {
   std::erase(stepWork_, &n);
   std::erase(projecting_, &n);
   n.constraint.reset();
-  n.feedback.reset();
+  n.measured = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,9 +431,9 @@ void Joints3D::AfterStep() {
 }
 
 JointLoad Joints3D::Measure(const JointNode& n) const {
-  if (n.component->GetKind() == Joint::Kind::Spring) return JointLoad{n.springForce, 0.0f};
-  if (n.feedback == nullptr) return {};
-  const btJointFeedback& fb = *n.feedback;
+  if (n.spring) return JointLoad{n.springForce, 0.0f};
+  if (!n.measured) return {};
+  const btJointFeedback& fb = n.feedback;
   // Bullet gives the force on each body and the torque about its centre of mass (per second):
   // the torque about the anchor takes the force's lever off.
   const btVector3& force = n.ownIsA ? fb.m_appliedForceBodyA : fb.m_appliedForceBodyB;

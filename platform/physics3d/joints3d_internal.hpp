@@ -14,7 +14,11 @@ namespace orbitkit::detail3d {
 
 struct JointNode : JointNodeBase<Joint, Rigidbody, Joints3D> {
   std::unique_ptr<btTypedConstraint> constraint;  // while in the engine
-  std::unique_ptr<btJointFeedback> feedback;      // while breakable
+  // What Bullet measured in the last step, while the joint is breakable (`measured`): kept in the
+  // record, which the break check reads anyway.
+  btJointFeedback feedback;
+  bool measured = false;
+  bool spring = false;  // a spring joint (its own force is measured, not the constraint's)
   // The constraint's two bodies, the own one first unless the configurable joint swaps them; B
   // is Bullet's fixed body for the world.
   btRigidBody* bodyA = nullptr;

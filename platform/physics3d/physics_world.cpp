@@ -82,7 +82,8 @@ BodyNode* BodyOfObject(const btCollisionObject* o) {
 // Bullet has no per-body limit on spin: clamp it after the solver and before the poses move, so a
 // body never turns faster than its maximum within a step. The limits are kept beside Bullet's
 // list of moving bodies, in the same order (kinematic bodies have none), so that the clamp reads
-// nothing of ours but one number per body.
+// nothing of ours but one number per body. So are the drags and the velocities before the step
+// (PrepareMoving), the work every moving body needs before each step.
 //
 // It also removes a body in constant time: Bullet searches its list of moving bodies from the
 // start for the body to remove, which makes tearing a world down quadratic. Each body's place in
@@ -91,6 +92,7 @@ BodyNode* BodyOfObject(const btCollisionObject* o) {
 class LimitingWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
   // When set, the poses go back to the objects run by run right after they are integrated
   // (World::WriteBack), while the bodies are still in the cache: nothing moves a body after its
@@ -103,7 +105,7 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
     const int last = m_nonStaticRigidBodies.size() - 1;
     const bool listed = last >= 0 && m_nonStaticRigidBodies[last] == body;
     body->setUserIndex2(listed ? last : -1);
-    if (listed) spinLimits_.push_back(kNoLimit);
+    if (listed) motions_.emplace_back();
   }
   void removeRigidBody(btRigidBody* body) override {
     // -1: never listed (kinematic bodies, which have no mass, are not).
@@ -113,18 +115,44 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
     if (i >= 0) {
       const int last = m_nonStaticRigidBodies.size() - 1;
       m_nonStaticRigidBodies.removeAtIndex(i);
-      spinLimits_[static_cast<std::size_t>(i)] = spinLimits_[static_cast<std::size_t>(last)];
-      spinLimits_.pop_back();
+      motions_[static_cast<std::size_t>(i)] = motions_[static_cast<std::size_t>(last)];
+      motions_.pop_back();
       if (i < last) m_nonStaticRigidBodies[i]->setUserIndex2(i);
     }
     body->setUserIndex2(-1);
     btCollisionWorld::removeCollisionObject(body);
   }
-  // The largest angular speed of `body` (in the world), in rad/s.
-  void SpinLimit(const btRigidBody& body, float max) {
+  // What the step does to a moving body of its own: its largest angular speed (rad/s) and its
+  // drags. Null for a body not in the list.
+  struct Motion {
+    float spinLimit = kNoLimit;
+    float drag = 0.0f, angularDrag = 0.0f;
+    Vec3f velocityBefore{0.0f};  // linear, before the last step (forces given, before drag)
+  };
+  Motion* MotionOf(const btRigidBody& body) {
     const int i = body.getUserIndex2();
-    if (i >= 0 && i < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[i] == &body)
-      spinLimits_[static_cast<std::size_t>(i)] = max;
+    if (i < 0 || i >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[i] != &body)
+      return nullptr;
+    return &motions_[static_cast<std::size_t>(i)];
+  }
+  const Motion* MotionOf(const btRigidBody& body) const {
+    return const_cast<LimitingWorld*>(this)->MotionOf(body);
+  }
+  // Before each step (its forces and moves given): keeps each moving body's velocity and applies
+  // its drag, which scales the velocity by 1 / (1 + drag·dt) where Bullet would damp it (before
+  // gravity and contacts). Bullet's own damping, (1 - d)^dt, can't: for strong drag the d it
+  // needs rounds to 1 in float, and the body stops dead. A sleeping body keeps its velocity
+  // unless the gravity changed (`all`).
+  void PrepareMoving(float dt, bool all) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      Motion& m = motions_[static_cast<std::size_t>(i)];
+      m.velocityBefore = ToGlm(body.getLinearVelocity());
+      if (!body.isActive() && !all) continue;
+      if (m.drag > 0.0f) body.setLinearVelocity(body.getLinearVelocity() / (1.0f + m.drag * dt));
+      if (m.angularDrag > 0.0f)
+        body.setAngularVelocity(body.getAngularVelocity() / (1.0f + m.angularDrag * dt));
+    }
   }
 
  protected:
@@ -147,14 +175,13 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
   }
 
  private:
-  static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
   void WriteBackRun(int from, int to) {
     wroteBack = true;
     if (from < to) writeBack->WriteBack(&m_nonStaticRigidBodies[from], to - from);
   }
   void Clamp(int from, int to) {
     for (int i = from; i < to; ++i) {
-      const float max = spinLimits_[static_cast<std::size_t>(i)];
+      const float max = motions_[static_cast<std::size_t>(i)].spinLimit;
       if (max == kNoLimit) continue;
       btRigidBody& body = *m_nonStaticRigidBodies[i];
       if (!body.isActive()) continue;
@@ -162,7 +189,7 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
       if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
     }
   }
-  std::vector<float> spinLimits_;  // beside m_nonStaticRigidBodies
+  std::vector<Motion> motions_;  // beside m_nonStaticRigidBodies
 };
 
 // The one collider an object stands for: a static collider or body trigger, or the only solid
@@ -184,7 +211,8 @@ class PairFilter final : public btOverlapFilterCallback {
     const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
     BodyNode* b0 = BodyOfObject(o0);
-    if (b0 != nullptr && b0 == BodyOfObject(o1)) return false;
+    if (b0 != nullptr && b0 == BodyOfObject(o1)) return false;  // one body's colliders
+    if (world_.GroupsDecide()) return true;
     const ColliderNode* n0 = SingleCollider(o0);
     const ColliderNode* n1 = SingleCollider(o1);
     if (n0 != nullptr && n1 != nullptr) return world_.Pairable(*n0, *n1);
@@ -351,6 +379,14 @@ void World::WakeTouching(const btCollisionObject& o) {
   }
 }
 
+bool World::GroupsDecide() const {
+  if (groupsRevision != settings.MatrixRevision()) {
+    groupsRevision = settings.MatrixRevision();
+    allLayers = std::ranges::all_of(settings.layerMasks_, [](std::uint32_t m) { return m == ~0u; });
+  }
+  return allLayers && ignored.Empty();
+}
+
 bool World::Pairable(const ColliderNode& a, const ColliderNode& b) const {
   if (a.body != nullptr && a.body == b.body) return false;
   if (!settings.LayersCollide(a.Layer(), b.Layer())) return false;
@@ -384,6 +420,22 @@ void World::MarkDirty(BodyNode& b) {
   dirtyBodies.push_back(&b);
 }
 
+void World::MarkPending(BodyNode& b) {
+  if (b.listedPending) return;
+  b.listedPending = true;
+  b.pendingAt = pending.size();
+  pending.push_back(&b);
+}
+
+void World::Unpend(BodyNode& b) {
+  if (!b.listedPending) return;
+  b.listedPending = false;
+  BodyNode* last = pending.back();
+  pending[b.pendingAt] = last;
+  last->pendingAt = b.pendingAt;
+  pending.pop_back();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bodies
 
@@ -401,6 +453,7 @@ void World::AddBody(Rigidbody& rb) {
   auto owned = std::make_unique<BodyNode>();
   BodyNode& b = *owned;
   b.rigidbody = &rb;
+  b.ref = &rb;
   b.world = this;
   b.transform = &rb.GetTransform();
   b.Mirror(rb);
@@ -463,6 +516,7 @@ void World::RemoveBody(Rigidbody& rb) {
   }
   Unwatch(*b.transform, &b, nullptr);
   if (b.listed) std::erase(dirtyBodies, &b);
+  Unpend(b);
   if (b.listedKinematic) std::erase(kinematicBodies, &b);
   SwapOut(bodies, b.index);
 }
@@ -497,9 +551,23 @@ void World::BodySettingsChanged(BodyNode& b) {
 }
 
 void World::SpinLimitChanged(BodyNode& b) {
-  if (b.body->getBroadphaseHandle() == nullptr) return;
-  static_cast<LimitingWorld&>(*world).SpinLimit(
-      *b.body, b.Kinematic() ? std::numeric_limits<float>::infinity() : b.maxAngularVelocity);
+  if (b.body == nullptr || b.body->getBroadphaseHandle() == nullptr) return;
+  LimitingWorld::Motion* m = static_cast<LimitingWorld&>(*world).MotionOf(*b.body);
+  if (m == nullptr) return;  // kinematic: not Bullet's to move
+  m->spinLimit = b.maxAngularVelocity;
+  m->drag = b.drag;
+  m->angularDrag = b.angularDrag;
+}
+
+Vec3f World::VelocityBeforeStep(const BodyNode& b) const {
+  if (b.Kinematic()) return b.kinematicVelocity;
+  const LimitingWorld::Motion* m = static_cast<const LimitingWorld&>(*world).MotionOf(*b.body);
+  return m != nullptr ? m->velocityBefore : Vec3f(0.0f);
+}
+
+void BodyNode::Mirrored() {
+  if (gravityDirty && world != nullptr) world->MarkPending(*this);
+  if (world != nullptr) world->SpinLimitChanged(*this);
 }
 
 void World::RebuildBody(BodyNode& b, bool cleanPairs) {
@@ -546,6 +614,7 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
     body.setMassProps(mass, inertia);
   body.updateInertiaTensor();
   b.gravityDirty = true;  // given by the mass since; the step gives it by the acceleration
+  MarkPending(b);
   // Cached pairs hold collision algorithms made for the shape the body had.
   if (cleanPairs || (reshaped && body.getBroadphaseHandle() != nullptr)) {
     WakeTouching(body);
@@ -922,6 +991,7 @@ void BodyNode::AddForceChecked(const Vec3f& v, ForceApplyMode mode) {
       return;
   }
   forcesPending = true;
+  world->MarkPending(*this);
 }
 
 void BodyNode::AddTorqueChecked(const Vec3f& v, ForceApplyMode mode) {
@@ -942,6 +1012,12 @@ void BodyNode::AddTorqueChecked(const Vec3f& v, ForceApplyMode mode) {
       return;
   }
   forcesPending = true;
+  world->MarkPending(*this);
+}
+
+void BodyNode::QueueMove() {
+  movePending = true;
+  world->MarkPending(*this);
 }
 
 void World::ApplyMove(BodyNode& b) {
@@ -970,6 +1046,7 @@ void World::TakePushes() {
     b.force = rb->pushForce_;
     b.torque = rb->pushTorque_;
     b.forcesPending = true;
+    MarkPending(b);
     rb->DropPushes();
   }
   pushed.clear();
@@ -977,6 +1054,7 @@ void World::TakePushes() {
 
 void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
   btRigidBody& body = *b.body;
+  b.listedPending = false;
   if (b.movePending) ApplyMove(b);
   if (b.Kinematic()) {
     if (!b.forcesPending) return;
@@ -998,20 +1076,12 @@ void World::ApplyPending(BodyNode& b, float dt, bool gravityChanged) {
     b.force = b.impulse = b.velocityChange = b.acceleration = Vec3f(0.0f);
     b.torque = b.angularImpulse = b.angularVelocityChange = b.angularAcceleration = Vec3f(0.0f);
   }
-  b.preStepVelocity = ToGlm(body.getLinearVelocity());
   // Bullet keeps a body's gravity: it is given again only when it changes (or the mass does).
+  // A sleeping body is woken by whatever changes it (its gravity switch included).
   if (gravityChanged || b.gravityDirty) {
     body.setGravity(b.useGravity ? ToBt(settings.Gravity()) : btVector3(0, 0, 0));
     b.gravityDirty = false;
   }
-  // A sleeping body is woken by whatever changes it (its gravity switch included).
-  if (!body.isActive() && !gravityChanged) return;
-  // Drag scales each step's velocity by 1 / (1 + drag·dt), here, where Bullet would damp it
-  // (before gravity and contacts). Bullet's own damping, (1 - d)^dt, can't: for strong drag the
-  // d it needs rounds to 1 in float, and the body stops dead.
-  if (b.drag > 0.0f) body.setLinearVelocity(body.getLinearVelocity() / (1.0f + b.drag * dt));
-  if (b.angularDrag > 0.0f)
-    body.setAngularVelocity(body.getAngularVelocity() / (1.0f + b.angularDrag * dt));
 }
 
 void World::WriteBack() {
@@ -1028,7 +1098,7 @@ void World::WriteBack(btRigidBody* const* run, int count) {
 void World::WriteBack(BodyNode& b) {
   btRigidBody& body = *b.body;
   if (b.Kinematic()) {
-    b.preStepVelocity = ToGlm(body.getLinearVelocity());
+    b.kinematicVelocity = ToGlm(body.getLinearVelocity());
     if (!b.kinematicMoved) return;
   } else if (!body.isActive() && !b.kinematicMoved) {
     return;
@@ -1051,11 +1121,16 @@ void World::Simulate(float dt) {
   const bool gravityChanged = settings.Gravity() != gravity;
   gravity = settings.Gravity();
   TakePushes();
-  for (const auto& b : bodies)
+  if (gravityChanged)
+    for (const auto& b : bodies)
+      MarkPending(*b);
+  for (BodyNode* b : pending)
     ApplyPending(*b, dt, gravityChanged);
+  pending.clear();
+  auto& stepping = static_cast<LimitingWorld&>(*world);
+  stepping.PrepareMoving(dt, gravityChanged);
   joints->BeforeStep(dt);
   // Projecting joints move bodies after the step: then the poses go back after them.
-  auto& stepping = static_cast<LimitingWorld&>(*world);
   stepping.writeBack = joints->Projecting() ? nullptr : this;
   stepping.wroteBack = false;
   world->stepSimulation(dt, 0, dt);

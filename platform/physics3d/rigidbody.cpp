@@ -118,7 +118,7 @@ Vec3f Rigidbody::WorldCenterOfMass() const {
 void Rigidbody::MovePosition(const Vec3f& position) {
   if (node_ && Finite(*this, position, "position")) {
     node_->movePosition = position;
-    node_->movePending = true;
+    node_->QueueMove();
   }
 }
 void Rigidbody::MoveRotation(const Quatf& rotation) {
@@ -126,7 +126,7 @@ void Rigidbody::MoveRotation(const Quatf& rotation) {
   if (!std::isfinite(q.w) || !Finite(*this, Vec3f(q.x, q.y, q.z), "rotation")) return;
   if (node_ == nullptr) return;
   node_->moveRotation = q;
-  node_->movePending = true;
+  node_->QueueMove();
 }
 
 void Rigidbody::AddForce(const Vec3f& force, ForceApplyMode mode) {

@@ -87,8 +87,10 @@ struct BodyNode {
   // centre, and the centre-of-mass frame is the object's frame); none when the body's shape is a
   // compound (BodyNode::compound, or the world's empty one for a body without solid colliders).
   ColliderNode* solo = nullptr;
+  Ref<Rigidbody> ref;  // the Rigidbody's handle
   bool forcesPending = false;
-  bool movePending = false;  // movePosition or moveRotation is set
+  bool movePending = false;    // movePosition or moveRotation is set
+  bool listedPending = false;  // in World::pending, at pendingAt
   bool kinematicMoved = false;
   bool triggers = false;  // trigger colliders follow the body (they come last in `colliders`)
   // The Rigidbody's settings the step reads, kept by its setters (Mirror).
@@ -97,7 +99,9 @@ struct BodyNode {
   bool gravityDirty = true;          // the body's gravity is to be given again before the next step
   mutable bool warnedForce = false;  // a force or torque that is not finite was reported
   float drag = 0.0f, angularDrag = 0.0f;
-  Vec3f preStepVelocity{0.0f};
+  // A kinematic body's velocity in the last step (a moving body's velocity before the step is
+  // kept beside Bullet's list of moving bodies instead: World::VelocityBeforeStep).
+  Vec3f kinematicVelocity{0.0f};
 
   Rigidbody* rigidbody = nullptr;
   Vec3f force{0.0f}, torque{0.0f};  // mode Force, taken in from the Rigidbody before the step
@@ -106,6 +110,7 @@ struct BodyNode {
   std::vector<ColliderNode*> colliders;       // solid ones in compound order, then triggers
   btTransform principal = btTransform::getIdentity();  // centre-of-mass frame in object frame
   std::size_t index = 0;                               // in World::bodies
+  std::size_t pendingAt = 0;
   bool poseDirty = false;
   bool massDirty = false;
   bool listed = false;           // in World::dirtyBodies_
@@ -126,7 +131,10 @@ struct BodyNode {
     drag = rb.Drag();
     angularDrag = rb.AngularDrag();
     maxAngularVelocity = rb.MaxAngularVelocity();
+    Mirrored();
   }
+  // The step takes in what changed: the body's gravity, its drags (physics_world.cpp).
+  void Mirrored();
   // Pose of the object origin as simulated (a body with its collider's shape has its object's
   // frame as its centre-of-mass frame).
   btTransform ObjectPose() const {
@@ -145,6 +153,8 @@ struct BodyNode {
     if (mode != ForceApplyMode::Force || !AllFinite(v)) return AddTorqueChecked(v, mode);
     rigidbody->PushTorque(v);
   }
+  // A MovePosition or MoveRotation is set: the body is moved before the next step.
+  void QueueMove();
   void AddForceChecked(const Vec3f& v, ForceApplyMode mode);
   void AddTorqueChecked(const Vec3f& v, ForceApplyMode mode);
   // Whether every component is finite: the sum of finite numbers is finite unless it overflows,
@@ -241,6 +251,9 @@ class World {
   std::vector<BodyNode*> dirtyBodies;
   // Kinematic bodies: Bullet keeps them out of its list of moving bodies (they have no mass).
   std::vector<BodyNode*> kinematicBodies;
+  // Bodies with work for the next step beyond what every moving body gets (a move, forces, their
+  // gravity given again): the step visits only these (MarkPending).
+  std::vector<BodyNode*> pending;
   std::uint64_t matrixRevision = 0;
   SyncView syncView;  // the three above and the settings' revision, for the bodies
   // Bodies pushed in mode Force since the last step (a body that left and came back may be
@@ -255,13 +268,14 @@ class World {
 
   // Contacts: this step's pairs (in manifold order) and the last step's.
   StepPairs<PairState> current, previous;
-  PairIndex currentIndex;  // while collecting
+  PairIndex currentIndex, previousIndex;  // their places in current and previous, by key
   struct PointOf {
     std::uint32_t pair;  // index in current.States()
     Contact3D point;
   };
-  std::vector<PointOf> stepPoints;    // while collecting, in manifold order
-  std::vector<Contact3D> pairPoints;  // this step's points, grouped by pair
+  std::vector<PointOf> stepPoints;  // while collecting, in manifold order
+  // This step's points, by pair, while collecting (then contactEvents' points).
+  std::vector<Contact3D> pairPoints;
   EventList overlapEvents, contactEvents;
   std::vector<EventList> spareEvents;  // storage Dispatch lends (see Dispatch)
 
@@ -300,6 +314,8 @@ class World {
   void Unwatch(Transform& t, BodyNode* b, ColliderNode* n);
   void LayerChanged(Transform& t);
   void MarkDirty(BodyNode& b);
+  void MarkPending(BodyNode& b);
+  void Unpend(BodyNode& b);  // in constant time (the list's order does not matter)
   // Brings pending changes into the simulation; nearly free when there are none (queries and
   // body reads call it every time).
   void Sync() {
@@ -317,11 +333,16 @@ class World {
 
   // Filters.
   bool Pairable(const ColliderNode& a, const ColliderNode& b) const;
+  // Whether every pair of layers collides and no pair of colliders is ignored: then the
+  // broadphase groups alone decide which pairs are made, and the filter reads no record.
+  bool GroupsDecide() const;
+  mutable std::uint64_t groupsRevision = ~std::uint64_t{0};  // of the matrix, for allLayers
+  mutable bool allLayers = true;
 
   // Step.
   void Simulate(float dt);
   void TakePushes();
-  void ApplyPending(BodyNode& b, float dt, bool gravityChanged);
+  void ApplyPending(BodyNode& b, float dt, bool gravityChanged);  // a body of `pending`
   void ApplyMove(BodyNode& b);
   void WriteBack();                                    // every body
   void WriteBack(btRigidBody* const* run, int count);  // a run of Bullet's moving bodies
@@ -343,8 +364,12 @@ class World {
     return ToBt(n.placed.center, n.placed.rotation);
   }
   void PlaceSolids(BodyNode& b);
-  // Gives Bullet the body's spin limit (after it enters the world and when it changes).
+  // Gives the step the body's spin limit and drags (after it enters the world and when they
+  // change).
   void SpinLimitChanged(BodyNode& b);
+  // The linear velocity the body had before the last step, its forces given (the relative
+  // velocity of contact reports).
+  Vec3f VelocityBeforeStep(const BodyNode& b) const;
   template <class F>
   void ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f);
   // Objects whose broadphase bounds meet the sphere (a sphere's box holds twice its volume, so

@@ -146,6 +146,14 @@ struct PairKeyMix {
 // The place of each pair of one step in that step's list.
 using PairIndex = StepTable<PairKey, std::size_t, PairKeyMix>;
 
+// Makes room for `n` elements of `v`, its storage growing geometrically as push_back's does:
+// resize and assign on an emptied vector take exactly what they need, so a list that grows by a
+// few elements a step (a pile settling) would allocate every step.
+template <class Vector>
+void ReserveGrowing(Vector& v, std::size_t n) {
+  if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+}
+
 enum class PairPhase { Begin, Stay, End };
 
 // The pairs of one step, in the order the world found them (which is the order their moments
@@ -201,6 +209,8 @@ void ComparePairs(const StepPairs<State>& now, const StepPairs<State>& before, E
     std::vector<std::uint8_t>& inNow = before.Matched();
     const std::vector<PairKey>& a = now.Keys();
     const std::vector<PairKey>& b = before.Keys();
+    ReserveGrowing(inBefore, a.size());
+    ReserveGrowing(inNow, b.size());
     inBefore.assign(a.size(), 0);
     inNow.assign(b.size(), 0);
     for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
@@ -228,6 +238,27 @@ void ComparePairs(const StepPairs<State>& now, const StepPairs<State>& before, E
     if (before.Contains(s.key)) emit(PairPhase::Stay, s);
   for (const State& s : before.States())
     if (!now.Contains(s.key)) emit(PairPhase::End, s);
+}
+
+// The same comparison for a world that lists its pairs in an order of its own and keeps each
+// step's keys in a table as it collects them (`nowIndex` holds the keys of `now`, `beforeIndex`
+// those of `before`; Find(key) is null for a key not held): one look-up per pair, where sorting
+// the keys and searching them cost more than the rest of the bookkeeping. The lists need no Seal.
+template <class State, class Table, class Emit>
+void ComparePairs(const StepPairs<State>& now, const Table& nowIndex,
+                  const StepPairs<State>& before, const Table& beforeIndex, Emit&& emit) {
+  std::vector<std::uint8_t>& inBefore = now.Matched();
+  const std::vector<State>& states = now.States();
+  ReserveGrowing(inBefore, states.size());
+  inBefore.clear();
+  for (const State& s : states)
+    inBefore.push_back(beforeIndex.Find(s.key) != nullptr ? 1 : 0);
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (!inBefore[i]) emit(PairPhase::Begin, states[i]);
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (inBefore[i]) emit(PairPhase::Stay, states[i]);
+  for (const State& s : before.States())
+    if (nowIndex.Find(s.key) == nullptr) emit(PairPhase::End, s);
 }
 
 }  // namespace orbitkit

@@ -130,6 +130,32 @@ TEST_F(RigidbodyTest, DragOfAnyStrengthScalesEachStepByItsFactor) {
   }
 }
 
+TEST_F(RigidbodyTest, DragAndSpinLimitStayWithTheirBodyWhenOthersLeaveAndAfterKinematicSpells) {
+  // The step keeps them beside the simulation's list of moving bodies, which reorders as bodies
+  // leave and come back.
+  Rigidbody& leaving = Ball(1.0f, Vec3f(-5, 0, 0));
+  leaving.Drag(50.0f);
+  Rigidbody& a = Ball(1.0f, Vec3f(0, 0, 0));
+  a.Drag(1.0f);
+  Rigidbody& b = Ball(1.0f, Vec3f(5, 0, 0));
+  b.Drag(4.0f);
+  b.MaxAngularVelocity(2.0f);
+  Step();
+  scene.Destroy(leaving.GetGameObject());
+  a.IsKinematic(true);
+  Step();
+  a.IsKinematic(false);
+  for (Rigidbody* rb : {&a, &b}) {
+    rb->Velocity(Vec3f(10, 0, 0));
+    rb->AngularVelocity(Vec3f(0, 10, 0));
+  }
+  Step();
+  EXPECT_NEAR(a.Velocity().x, 10.0f / 1.02f, 1e-3f);
+  EXPECT_NEAR(b.Velocity().x, 10.0f / 1.08f, 1e-3f);
+  EXPECT_NEAR(glm::length(a.AngularVelocity()), 7.0f, 1e-3f);  // the default limit
+  EXPECT_NEAR(glm::length(b.AngularVelocity()), 2.0f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, MaximumAngularVelocityLimitsTheTurnWithinTheStep) {
   Rigidbody& rb = Ball();
   rb.MaxAngularVelocity(1.0f);
