@@ -2,6 +2,7 @@
 // exact test (analytic where easy, GJK for the capsule-box and capsule-capsule cases).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
@@ -58,6 +59,14 @@ int CopyHits(const std::vector<RayHit3D>& hits, std::span<RayHit3D> out) {
   return static_cast<int>(n);
 }
 
+// Four floats the compiler keeps in one vector register (GCC and Clang vector extensions).
+using Lanes = float __attribute__((vector_size(16)));
+Lanes LanesOf(const btVector3& v) {
+  Lanes l;
+  std::memcpy(&l, &v[0], sizeof l);
+  return l;
+}
+
 }  // namespace
 
 bool World::Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteraction q) const {
@@ -95,35 +104,40 @@ void World::ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f) {
 
 template <class F>
 void World::ForEachInSphere(const Vec3f& center, float radius, F&& f) {
-  const btVector3 c = ToBt(center);
-  const btScalar r2 = radius * radius;
-  // Squared distance from the centre to the box, against the radius (NaN meets nothing).
+  const Lanes c = {center.x, center.y, center.z, 0.0f};
+  const float r2 = radius * radius;
+  // Squared distance from the centre to the box, against the radius (NaN meets nothing). Per
+  // axis at most one of the two gaps is positive, so the larger one clamped at 0 is the
+  // distance outside the box along it: no branch, the three axes at once.
   const auto meets = [&](const btDbvtVolume& v) {
-    btScalar d2 = 0;
-    for (int i = 0; i < 3; ++i) {
-      const btScalar below = v.Mins()[i] - c[i];
-      const btScalar above = c[i] - v.Maxs()[i];
-      if (below > 0)
-        d2 += below * below;
-      else if (above > 0)
-        d2 += above * above;
-    }
-    return d2 <= r2;
+    const Lanes below = LanesOf(v.Mins()) - c;
+    const Lanes above = c - LanesOf(v.Maxs());
+    Lanes gap = below > above ? below : above;
+    gap = gap > 0.0f ? gap : 0.0f;
+    const Lanes d = gap * gap;
+    return d[0] + d[1] + d[2] <= r2;
   };
+  // Depth first, the second child before the first (the order the results come in), going down
+  // into one child that meets and keeping the other for later.
   for (btDbvt& set : broadphase->m_sets) {
     if (set.m_root == nullptr || !meets(set.m_root->volume)) continue;
     stack.resize(0);
-    stack.push_back(set.m_root);
-    while (stack.size() > 0) {
-      const btDbvtNode* n = stack[stack.size() - 1];
-      stack.pop_back();
+    const btDbvtNode* n = set.m_root;
+    while (n != nullptr) {
       if (n->isleaf()) {
         const auto* proxy = static_cast<const btBroadphaseProxy*>(n->data);
         f(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        continue;
+        n = nullptr;
+      } else {
+        const btDbvtNode* first = meets(n->childs[0]->volume) ? n->childs[0] : nullptr;
+        const btDbvtNode* second = meets(n->childs[1]->volume) ? n->childs[1] : nullptr;
+        if (first != nullptr && second != nullptr) stack.push_back(first);
+        n = second != nullptr ? second : first;
       }
-      for (const btDbvtNode* child : n->childs)
-        if (meets(child->volume)) stack.push_back(child);
+      if (n == nullptr && stack.size() > 0) {
+        n = stack[stack.size() - 1];
+        stack.pop_back();
+      }
     }
   }
 }
