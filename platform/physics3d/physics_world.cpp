@@ -11,6 +11,7 @@
 
 #include "platform/physics3d/joints3d_internal.hpp"
 #include "platform/physics3d/world_internal.hpp"
+#include "platform/scene/active_system.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/limits.hpp"
 #include "platform/scene/log.hpp"
@@ -1079,6 +1080,7 @@ PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
 }
 
 PhysicsWorld3D::~PhysicsWorld3D() {
+  ActiveSystem<PhysicsWorld3D>::Forget(*this);
   impl_->scene.SetTransformWatcher(0, nullptr);
 }
 
