@@ -449,7 +449,7 @@ void World::RemoveBody(Rigidbody& rb) {
   rb.centerOfMass_ = nullptr;
   rb.DropPushes();  // forces added meanwhile are dropped (its listing is passed over)
   b.body->setCollisionShape(&emptyShape);  // its colliders' shapes are rebuilt below
-  b.solo = nullptr;
+  b.SetSolo(nullptr);
   // Its colliders become static or join a body further up.
   const std::vector<ColliderNode*> moved = std::move(b.colliders);
   b.colliders.clear();
@@ -521,12 +521,12 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
   const float mass = SimulableMass(*b.rigidbody);
   btVector3 inertia(mass, mass, mass);  // no solid collider: a unit tensor scaled by the mass
   b.principal.setIdentity();
-  b.solo = nullptr;
+  b.SetSolo(nullptr);
   btCollisionShape* shape = &emptyShape;
   if (solids == 1 && SamePose(b.colliders.front()->offset, btTransform::getIdentity())) {
     // The only solid collider, at the body's centre: the body takes its shape as it is, the
     // centre of mass and the principal axes of inertia those of the shape.
-    b.solo = b.colliders.front();
+    b.SetSolo(b.colliders.front());
     b.solo->childLocal.setIdentity();
     b.solo->shape->calculateLocalInertia(mass, inertia);
     shape = b.solo->shape.get();

@@ -77,9 +77,11 @@ bool World::Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteracti
 template <class F>
 void World::ForEachCollider(const btCollisionObject& o, F&& f) {
   // A body's solid colliders are its compound's children; its triggers have their own objects.
+  // A body with its only collider's shape names that collider itself (no look at the body).
   if (o.getUserIndex() == kBodyObject) {
+    if (const int solo = o.getUserIndex3(); solo >= 0)
+      return f(*nodesById[static_cast<std::size_t>(solo)]);
     const auto& b = *static_cast<const BodyNode*>(o.getUserPointer());
-    if (b.solo != nullptr) return f(*b.solo);
     for (ColliderNode* n : b.colliders)
       if (!n->trigger) f(*n);
   } else if (o.getUserIndex() == kColliderObject) {
@@ -188,7 +190,7 @@ void OverlapSphereInto(detail3d::World& w, const Vec3f& center, float radius, La
   const float r = std::max(radius, 0.0f);
   bool full = false;
   w.ForEachInSphere(center, r, [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
       bool hit;
       if (n.placed.kind == geometry::ShapeKind::Sphere) {  // the common case, inline
@@ -217,7 +219,7 @@ void OverlapBoxInto(detail3d::World& w, const Vec3f& center, const Vec3f& halfEx
   bool full = false;
   bool boxShapeReady = false;
   w.ForEachInBox(bounds.Min(), bounds.Max(), [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
       const geometry::Shape& s = n.placed;
       bool hit;
@@ -251,7 +253,7 @@ void RaycastAllInto(detail3d::World& w, const Vec3f& origin, const Vec3f& direct
   const float length = detail3d::CastLength(maxDistance);
   if (length < 0.0f || !detail3d::Normalise(direction, dir)) return;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
       const geometry::Shape s = n.placed;
       geometry::RayHit h;
@@ -286,7 +288,7 @@ void CapsuleCastInto(detail3d::World& w, const Vec3f& p1, const Vec3f& p2, float
   const btTransform to = detail3d::ToBt(mid + travel, turn);
   w.ForEachInBox(
       glm::min(lo, lo + travel), glm::max(hi, hi + travel), [&](const btCollisionObject& o) {
-        detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+        w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
           if (!w.Accepts(n, mask, q)) return;
           const geometry::Shape s = n.placed;
           const Ref<Collider>& collider = n.ref;
@@ -409,7 +411,7 @@ bool PhysicsWorld3D::Raycast(const Vec3f& origin, const Vec3f& direction, float 
   geometry::RayHit best;
   detail3d::ColliderNode* bestNode = nullptr;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
       geometry::RayHit h;
       if (!geometry::Raycast(n.placed, origin, dir, length, h)) return;
