@@ -119,6 +119,10 @@ void World::ForEachInSphere(const Vec3f& center, float radius, F&& f) {
     const Lanes d = gap * gap;
     return d[0] + d[1] + d[2] <= r2;
   };
+  const auto visit = [&](const btDbvtNode& leaf) {
+    const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf.data);
+    f(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  };
   // Depth first, the second child before the first (the order the results come in), going down
   // into one child that meets and keeping the other for later.
   for (btDbvt& set : broadphase->m_sets) {
@@ -127,12 +131,20 @@ void World::ForEachInSphere(const Vec3f& center, float radius, F&& f) {
     const btDbvtNode* n = set.m_root;
     while (n != nullptr) {
       if (n->isleaf()) {
-        const auto* proxy = static_cast<const btBroadphaseProxy*>(n->data);
-        f(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        visit(*n);
         n = nullptr;
       } else {
         const btDbvtNode* first = meets(n->childs[0]->volume) ? n->childs[0] : nullptr;
         const btDbvtNode* second = meets(n->childs[1]->volume) ? n->childs[1] : nullptr;
+        // A leaf whose turn it is now is taken at once.
+        if (second != nullptr && second->isleaf()) {
+          visit(*second);
+          second = nullptr;
+        }
+        if (first != nullptr && second == nullptr && first->isleaf()) {
+          visit(*first);
+          first = nullptr;
+        }
         if (first != nullptr && second != nullptr) stack.push_back(first);
         n = second != nullptr ? second : first;
       }
