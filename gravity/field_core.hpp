@@ -282,10 +282,10 @@ class FieldCore : public orbitkit::Behaviour {
   static bool IsFinite(const Vec3f& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
   }
-  // The damping term kv·v. A damping of 0 (the default) subtracts nothing, so the velocity is
-  // then not read: the step saves a call per body.
-  Vec LinearDamping(const BodyType& rigid) const {
-    return velocityDamping != 0.0f ? velocityDamping * rigid.Velocity() : Vec(0.0f);
+  // `v` less the damping term kv·v. A damping of 0 (the default) subtracts nothing, so neither
+  // the velocity is read nor anything subtracted: the step saves a call per body.
+  Vec Damped(const Vec& v, const BodyType& rigid) const {
+    return velocityDamping != 0.0f ? v - velocityDamping * rigid.Velocity() : v;
   }
   // `current` moved toward `target` by the step's delta, clamped to 0..1 (lerpVelocity).
   template <class V>

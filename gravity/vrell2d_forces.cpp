@@ -80,12 +80,12 @@ void Vrell2D::AddCounterGravity(Rigidbody2D& rigid) const {
 }
 
 void Vrell2D::ApplyVrellForceAtPosition(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  const Vec2f force = Damped(Direction(rigid, transPos, trans), rigid);
   rigid.AddForceAtPosition(force, {transPos.x, transPos.y}, forceMode2D);
 }
 
 void Vrell2D::ApplyVrellForce(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  const Vec2f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  const Vec2f force = Damped(Direction(rigid, transPos, trans), rigid);
   rigid.AddForce(force, forceMode2D);
 }
 
@@ -113,12 +113,11 @@ void Vrell2D::ApplyVrellGravitationalAttraction(Rigidbody2D& rigid, Vec3f transP
   // A body exactly at the origin gives 0/0; unlike the 3D law the test comes before the
   // damping, so such a body still gets the damping force.
   if (std::isnan(g.x) && std::isnan(g.y) && std::isnan(g.z)) g = Vec3f(0.0f);
-  const Vec2f damping = LinearDamping(rigid);
-  rigid.AddForce({g.x - damping.x, g.y - damping.y}, forceMode2D);
+  rigid.AddForce(Damped(Vec2f(g.x, g.y), rigid), forceMode2D);
 }
 
 void Vrell2D::ApplyVrellVelocity(Rigidbody2D& rigid, Vec3f transPos, Transform& trans) {
-  Vec2f target = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  Vec2f target = Damped(Direction(rigid, transPos, trans), rigid);
   if (lerpVelocity) target = TowardByStep(rigid.Velocity(), target);
   rigid.Velocity(target);
 }

@@ -18,7 +18,7 @@ namespace Vrellmoor {
 
 namespace {
 
-// The damping term kw·w, not read for a damping of 0 (as FieldCore::LinearDamping).
+// The damping term kw·w, not read for a damping of 0 (as in FieldCore::Damped).
 Vec3f AngularDamping(float kw, const Rigidbody& rigid) {
   return kw != 0.0f ? kw * rigid.AngularVelocity() : Vec3f(0.0f);
 }
@@ -72,12 +72,12 @@ void Vrell::AddCounterGravity(Rigidbody& rigid) const {
 }
 
 void Vrell::ApplyVrellForceAtPosition(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  const Vec3f force = Damped(Direction(rigid, transPos, trans), rigid);
   rigid.AddForceAtPosition(force, transPos, forceMode);
 }
 
 void Vrell::ApplyVrellForce(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  const Vec3f force = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  const Vec3f force = Damped(Direction(rigid, transPos, trans), rigid);
   rigid.AddForce(force, forceMode);
 }
 
@@ -106,14 +106,14 @@ void Vrell::ApplyVrellGravitationalAttraction(Rigidbody& rigid, Vec3f transPos, 
     const Vec3f d2 = rigid.Position() - transPos;
     g = n * m * forcePower / glm::dot(d2, d2);
   }
-  g = g - LinearDamping(rigid);
+  g = Damped(g, rigid);
   // A body exactly at the origin gives 0/0: no force at all, the damping term included.
   if (std::isnan(g.x) && std::isnan(g.y) && std::isnan(g.z)) g = Vec3f(0.0f);
   rigid.AddForce(g, forceMode);
 }
 
 void Vrell::ApplyVrellVelocity(Rigidbody& rigid, Vec3f transPos, Transform& trans) {
-  Vec3f target = Direction(rigid, transPos, trans) - LinearDamping(rigid);
+  Vec3f target = Damped(Direction(rigid, transPos, trans), rigid);
   if (lerpVelocity) target = TowardByStep(rigid.Velocity(), target);
   rigid.Velocity(target);
 }

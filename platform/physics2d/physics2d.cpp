@@ -5,6 +5,7 @@
 #include "platform/physics2d/physics_world2d.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/physics2d/world2d_internal.hpp"
+#include "platform/scene/active_system.hpp"
 #include "platform/scene/game_object.hpp"
 
 namespace orbitkit {
@@ -25,7 +26,7 @@ Ref<Transform> RayHit2D::GetTransform() const {
 
 namespace {
 PhysicsWorld2D& World() {
-  return Engine::Current().ActiveScene().System<PhysicsWorld2D>();
+  return ActiveSystem<PhysicsWorld2D>::Get();
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics2d/plane2d.hpp"
 #include "platform/physics2d/world2d_internal.hpp"
+#include "platform/scene/active_system.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/limits.hpp"
 #include "platform/scene/log.hpp"
@@ -138,6 +139,7 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_un
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
+  ActiveSystem<PhysicsWorld2D>::Forget(*this);
   scene_.SetTransformWatcher(kWatchBit, nullptr);
   // The scene destroys its objects before its systems; this only guards against leftovers.
   impl_->joints->Clear();

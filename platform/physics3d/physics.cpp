@@ -4,6 +4,7 @@
 #include "platform/physics3d/physics_settings.hpp"
 #include "platform/physics3d/physics_world.hpp"
 #include "platform/physics3d/rigidbody.hpp"
+#include "platform/scene/active_system.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/log.hpp"
 
@@ -46,7 +47,7 @@ Ref<Transform> RayHit3D::GetTransform() const {
 // Physics
 
 PhysicsWorld3D& Physics::World() {
-  return Engine::Current().ActiveScene().System<PhysicsWorld3D>();
+  return ActiveSystem<PhysicsWorld3D>::Get();
 }
 
 PhysicsSettings3D& Physics::Settings() {

@@ -11,6 +11,7 @@
 
 #include "platform/physics3d/joints3d_internal.hpp"
 #include "platform/physics3d/world_internal.hpp"
+#include "platform/scene/active_system.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/limits.hpp"
 #include "platform/scene/log.hpp"
@@ -501,7 +502,7 @@ void World::RemoveBody(Rigidbody& rb) {
   rb.centerOfMass_ = nullptr;
   rb.DropPushes();  // forces added meanwhile are dropped (its listing is passed over)
   b.body->setCollisionShape(&emptyShape);  // its colliders' shapes are rebuilt below
-  b.solo = nullptr;
+  b.SetSolo(nullptr);
   // Its colliders become static or join a body further up.
   const std::vector<ColliderNode*> moved = std::move(b.colliders);
   b.colliders.clear();
@@ -588,12 +589,12 @@ void World::RebuildBody(BodyNode& b, bool cleanPairs) {
   const float mass = SimulableMass(*b.rigidbody);
   btVector3 inertia(mass, mass, mass);  // no solid collider: a unit tensor scaled by the mass
   b.principal.setIdentity();
-  b.solo = nullptr;
+  b.SetSolo(nullptr);
   btCollisionShape* shape = &emptyShape;
   if (solids == 1 && SamePose(b.colliders.front()->offset, btTransform::getIdentity())) {
     // The only solid collider, at the body's centre: the body takes its shape as it is, the
     // centre of mass and the principal axes of inertia those of the shape.
-    b.solo = b.colliders.front();
+    b.SetSolo(b.colliders.front());
     b.solo->childLocal.setIdentity();
     b.solo->shape->calculateLocalInertia(mass, inertia);
     shape = b.solo->shape.get();
@@ -1154,6 +1155,7 @@ PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
 }
 
 PhysicsWorld3D::~PhysicsWorld3D() {
+  ActiveSystem<PhysicsWorld3D>::Forget(*this);
   impl_->scene.SetTransformWatcher(0, nullptr);
 }
 

@@ -2,6 +2,7 @@
 // exact test (analytic where easy, GJK for the capsule-box and capsule-capsule cases).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
@@ -58,6 +59,14 @@ int CopyHits(const std::vector<RayHit3D>& hits, std::span<RayHit3D> out) {
   return static_cast<int>(n);
 }
 
+// Four floats the compiler keeps in one vector register (GCC and Clang vector extensions).
+using Lanes = float __attribute__((vector_size(16)));
+Lanes LanesOf(const btVector3& v) {
+  Lanes l;
+  std::memcpy(&l, &v[0], sizeof l);
+  return l;
+}
+
 }  // namespace
 
 bool World::Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteraction q) const {
@@ -68,9 +77,11 @@ bool World::Accepts(const ColliderNode& n, LayerBits mask, QueryTriggerInteracti
 template <class F>
 void World::ForEachCollider(const btCollisionObject& o, F&& f) {
   // A body's solid colliders are its compound's children; its triggers have their own objects.
+  // A body with its only collider's shape names that collider itself (no look at the body).
   if (o.getUserIndex() == kBodyObject) {
+    if (const int solo = o.getUserIndex3(); solo >= 0)
+      return f(*nodesById[static_cast<std::size_t>(solo)]);
     const auto& b = *static_cast<const BodyNode*>(o.getUserPointer());
-    if (b.solo != nullptr) return f(*b.solo);
     for (ColliderNode* n : b.colliders)
       if (!n->trigger) f(*n);
   } else if (o.getUserIndex() == kColliderObject) {
@@ -95,35 +106,52 @@ void World::ForEachInBox(const Vec3f& min, const Vec3f& max, F&& f) {
 
 template <class F>
 void World::ForEachInSphere(const Vec3f& center, float radius, F&& f) {
-  const btVector3 c = ToBt(center);
-  const btScalar r2 = radius * radius;
-  // Squared distance from the centre to the box, against the radius (NaN meets nothing).
+  const Lanes c = {center.x, center.y, center.z, 0.0f};
+  const float r2 = radius * radius;
+  // Squared distance from the centre to the box, against the radius (NaN meets nothing). Per
+  // axis at most one of the two gaps is positive, so the larger one clamped at 0 is the
+  // distance outside the box along it: no branch, the three axes at once.
   const auto meets = [&](const btDbvtVolume& v) {
-    btScalar d2 = 0;
-    for (int i = 0; i < 3; ++i) {
-      const btScalar below = v.Mins()[i] - c[i];
-      const btScalar above = c[i] - v.Maxs()[i];
-      if (below > 0)
-        d2 += below * below;
-      else if (above > 0)
-        d2 += above * above;
-    }
-    return d2 <= r2;
+    const Lanes below = LanesOf(v.Mins()) - c;
+    const Lanes above = c - LanesOf(v.Maxs());
+    Lanes gap = below > above ? below : above;
+    gap = gap > 0.0f ? gap : 0.0f;
+    const Lanes d = gap * gap;
+    return d[0] + d[1] + d[2] <= r2;
   };
+  const auto visit = [&](const btDbvtNode& leaf) {
+    const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf.data);
+    f(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  };
+  // Depth first, the second child before the first (the order the results come in), going down
+  // into one child that meets and keeping the other for later.
   for (btDbvt& set : broadphase->m_sets) {
     if (set.m_root == nullptr || !meets(set.m_root->volume)) continue;
     stack.resize(0);
-    stack.push_back(set.m_root);
-    while (stack.size() > 0) {
-      const btDbvtNode* n = stack[stack.size() - 1];
-      stack.pop_back();
+    const btDbvtNode* n = set.m_root;
+    while (n != nullptr) {
       if (n->isleaf()) {
-        const auto* proxy = static_cast<const btBroadphaseProxy*>(n->data);
-        f(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        continue;
+        visit(*n);
+        n = nullptr;
+      } else {
+        const btDbvtNode* first = meets(n->childs[0]->volume) ? n->childs[0] : nullptr;
+        const btDbvtNode* second = meets(n->childs[1]->volume) ? n->childs[1] : nullptr;
+        // A leaf whose turn it is now is taken at once.
+        if (second != nullptr && second->isleaf()) {
+          visit(*second);
+          second = nullptr;
+        }
+        if (first != nullptr && second == nullptr && first->isleaf()) {
+          visit(*first);
+          first = nullptr;
+        }
+        if (first != nullptr && second != nullptr) stack.push_back(first);
+        n = second != nullptr ? second : first;
       }
-      for (const btDbvtNode* child : n->childs)
-        if (meets(child->volume)) stack.push_back(child);
+      if (n == nullptr && stack.size() > 0) {
+        n = stack[stack.size() - 1];
+        stack.pop_back();
+      }
     }
   }
 }
@@ -174,7 +202,7 @@ void OverlapSphereInto(detail3d::World& w, const Vec3f& center, float radius, La
   const float r = std::max(radius, 0.0f);
   bool full = false;
   w.ForEachInSphere(center, r, [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
       bool hit;
       if (n.placed.kind == geometry::ShapeKind::Sphere) {  // the common case, inline
@@ -203,7 +231,7 @@ void OverlapBoxInto(detail3d::World& w, const Vec3f& center, const Vec3f& halfEx
   bool full = false;
   bool boxShapeReady = false;
   w.ForEachInBox(bounds.Min(), bounds.Max(), [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (full || !w.Accepts(n, mask, q)) return;
       const geometry::Shape& s = n.placed;
       bool hit;
@@ -237,7 +265,7 @@ void RaycastAllInto(detail3d::World& w, const Vec3f& origin, const Vec3f& direct
   const float length = detail3d::CastLength(maxDistance);
   if (length < 0.0f || !detail3d::Normalise(direction, dir)) return;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
       const geometry::Shape s = n.placed;
       geometry::RayHit h;
@@ -272,7 +300,7 @@ void CapsuleCastInto(detail3d::World& w, const Vec3f& p1, const Vec3f& p2, float
   const btTransform to = detail3d::ToBt(mid + travel, turn);
   w.ForEachInBox(
       glm::min(lo, lo + travel), glm::max(hi, hi + travel), [&](const btCollisionObject& o) {
-        detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+        w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
           if (!w.Accepts(n, mask, q)) return;
           const geometry::Shape s = n.placed;
           const Ref<Collider>& collider = n.ref;
@@ -395,7 +423,7 @@ bool PhysicsWorld3D::Raycast(const Vec3f& origin, const Vec3f& direction, float 
   geometry::RayHit best;
   detail3d::ColliderNode* bestNode = nullptr;
   w.ForEachOnRay(origin, origin + dir * length, [&](const btCollisionObject& o) {
-    detail3d::World::ForEachCollider(o, [&](detail3d::ColliderNode& n) {
+    w.ForEachCollider(o, [&](detail3d::ColliderNode& n) {
       if (!w.Accepts(n, mask, q)) return;
       geometry::RayHit h;
       if (!geometry::Raycast(n.placed, origin, dir, length, h)) return;

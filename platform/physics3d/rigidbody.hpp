@@ -98,7 +98,8 @@ class Rigidbody final : public Component {
     if (mode == ForceApplyMode::Force && sync_ != nullptr && sync_->Synced()) {
       const Vec3f center(centerOfMass_[0], centerOfMass_[1], centerOfMass_[2]);
       const Vec3f torque = glm::cross(point - center, force);
-      if (FiniteSum(force) && FiniteSum(torque)) [[likely]] {
+      // One sum of all six: any infinite or NaN part makes it so.
+      if (FiniteSum(force + torque)) [[likely]] {
         Push(force, torque);
         return;
       }

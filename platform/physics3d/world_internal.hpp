@@ -28,7 +28,9 @@ class World;
 struct BodyNode;
 class Joints3D;
 
-// Bullet user index of a collision object: what its user pointer is.
+// Bullet user index of a collision object: what its user pointer is. A body's third user index
+// is the id of its only collider when the body has taken that collider's shape (BodyNode::solo),
+// else -1 (SetSolo keeps it).
 enum ObjectTag : int { kBodyObject = 1, kColliderObject = 2 };
 
 // Broadphase groups (see World::AddObject for which pairs they allow).
@@ -124,6 +126,11 @@ struct BodyNode {
   bool Kinematic() const { return kinematic; }
   // Triggers come last in the list.
   void NoteTriggers() { triggers = !colliders.empty() && colliders.back()->trigger; }
+  // Sets `solo` and the body's note of it for queries.
+  void SetSolo(ColliderNode* n) {
+    solo = n;
+    body->setUserIndex3(n != nullptr ? n->id : -1);
+  }
   void Mirror(const Rigidbody& rb) {
     kinematic = rb.IsKinematic();
     if (useGravity != rb.UseGravity()) gravityDirty = true;
@@ -379,7 +386,7 @@ class World {
   template <class F>
   void ForEachOnRay(const Vec3f& from, const Vec3f& to, F&& f);
   template <class F>
-  static void ForEachCollider(const btCollisionObject& o, F&& f);
+  void ForEachCollider(const btCollisionObject& o, F&& f);
   bool GjkOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
                   const btTransform& tb);
 };

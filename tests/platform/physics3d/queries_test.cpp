@@ -346,6 +346,32 @@ TEST_F(QueriesTest, LeavingTheWorldTakesAColliderOutOfQueriesAtOnce) {
   EXPECT_EQ(Physics::World().ColliderCount(), 0u);
 }
 
+// A body that has taken its only collider's shape is found through that collider: when the body
+// changes colliders, the query must name the ones it has now (a freed collider's place is taken
+// by the next collider made).
+TEST_F(QueriesTest, QueriesNameABodysCollidersAsTheyChange) {
+  Rigidbody& rb = Body<SphereCollider>("body", Vec3f(0.0f), false);
+  GameObject& body = rb.GetGameObject();
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vec3f(0.0f), 0.5f)), (std::vector<std::string>{"body"}));
+  scene.DestroyImmediate(*body.GetComponent<SphereCollider>());
+  EXPECT_TRUE(Physics::OverlapSphere(Vec3f(0.0f), 0.5f).empty());
+  StaticSphere("elsewhere", Vec3f(10, 0, 0));
+  EXPECT_TRUE(Physics::OverlapSphere(Vec3f(0.0f), 0.5f).empty());
+  GameObject& part = Object("part");
+  part.GetTransform().SetParent(&body.GetTransform(), false);
+  part.GetTransform().LocalPosition(Vec3f(1, 0, 0));
+  part.AddComponent<SphereCollider>();
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vec3f(1, 0, 0), 0.1f)),
+            (std::vector<std::string>{"part"}));
+  body.AddComponent<SphereCollider>();
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vec3f(0.0f), 2.0f)),
+            (std::vector<std::string>{"body", "part"}));
+  scene.DestroyImmediate(part);
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vec3f(0.0f), 2.0f)), (std::vector<std::string>{"body"}));
+  for (const auto& c : Physics::OverlapSphere(Vec3f(0.0f), 2.0f))
+    EXPECT_EQ(c->AttachedRigidbody(), Ref<Rigidbody>(rb));
+}
+
 TEST_F(QueriesTest, MovingAStaticColliderMovesItForQueries) {
   SphereCollider& s = StaticSphere("s", Vec3f(0.0f));
   s.GetTransform().Position(Vec3f(10, 0, 0));
