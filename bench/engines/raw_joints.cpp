@@ -5,36 +5,20 @@
 
 #include <vector>
 
+#include "bench/engines/raw_balls3d.hpp"
 #include "bench/support/layout.hpp"
 #include "platform/physics3d/joint.hpp"
 
 namespace orbitkit::bench {
 
-struct RawJoints3D::World {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  btSphereShape ball{kBodyRadius};
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
+struct RawJoints3D::World : RawBalls3D {
+  using RawBalls3D::RawBalls3D;
   std::vector<std::unique_ptr<btTypedConstraint>> constraints;
 };
 
 RawJoints3D::RawJoints3D(const JointLayout& layout, JointShape shape)
-    : world_(std::make_unique<World>()) {
+    : world_(std::make_unique<World>(layout.positions)) {
   World& w = *world_;
-  w.world.setGravity(btVector3(0, 0, 0));
-  btVector3 inertia(0, 0, 0);
-  w.ball.calculateLocalInertia(1.0f, inertia);
-  for (const Vec3f& p : layout.positions) {
-    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &w.ball, inertia);
-    info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
-    auto body = std::make_unique<btRigidBody>(info);
-    body->setLinearVelocity(btVector3(1, 0, 0));
-    w.world.addRigidBody(body.get());
-    w.bodies.push_back(std::move(body));
-  }
   // The hinge's frame: x along the axis (z).
   const Quatf q = JointFrameRotation(Vec3f(0, 0, 1), Vec3f(0, 1, 0));
   const btQuaternion axis(q.x, q.y, q.z, q.w);
@@ -62,14 +46,13 @@ RawJoints3D::RawJoints3D(const JointLayout& layout, JointShape shape)
 }
 
 RawJoints3D::~RawJoints3D() {
+  // The constraints go before the bodies they join.
   for (auto& c : world_->constraints)
     world_->world.removeConstraint(c.get());
-  for (auto& b : world_->bodies)
-    world_->world.removeRigidBody(b.get());
 }
 
 void RawJoints3D::Step() {
-  world_->world.stepSimulation(0.02f, 0, 0.02f);
+  world_->Step();
 }
 
 struct RawJoints2D::World {

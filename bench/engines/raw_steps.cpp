@@ -5,45 +5,25 @@
 
 #include <cmath>
 
+#include "bench/engines/raw_balls3d.hpp"
 #include "platform/physics2d/physics_material2d.hpp"
 #include "platform/physics3d/physics_material.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 
 namespace orbitkit::bench {
 
-struct RawDrift3D::World {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  btSphereShape ball{kBodyRadius};
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
+struct RawDrift3D::World : RawBalls3D {
+  using RawBalls3D::RawBalls3D;
 };
 
-RawDrift3D::RawDrift3D(const Layout3D& layout) : world_(std::make_unique<World>()) {
-  World& w = *world_;
-  w.world.setGravity(btVector3(0, 0, 0));
-  btVector3 inertia(0, 0, 0);
-  w.ball.calculateLocalInertia(1.0f, inertia);
-  for (const Vec3f& p : layout.positions) {
-    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &w.ball, inertia);
-    info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
-    auto body = std::make_unique<btRigidBody>(info);
-    body->setLinearVelocity(btVector3(1, 0, 0));
-    w.world.addRigidBody(body.get());
-    w.bodies.push_back(std::move(body));
-  }
+RawDrift3D::RawDrift3D(const Layout3D& layout) : world_(std::make_unique<World>(layout.positions)) {
   Step();
 }
 
-RawDrift3D::~RawDrift3D() {
-  for (auto& b : world_->bodies)
-    world_->world.removeRigidBody(b.get());
-}
+RawDrift3D::~RawDrift3D() = default;
 
 void RawDrift3D::Step() {
-  world_->world.stepSimulation(0.02f, 0, 0.02f);
+  world_->Step();
 }
 
 struct RawDrift2D::World {

@@ -1,0 +1,48 @@
+#pragma once
+// Private to the raw-engine cases: a Bullet world without gravity holding unit-mass balls that
+// drift along +x, the bodies of both the drifting-step and the joint cases. Removes its bodies
+// from the world when destroyed; anything else added to the world goes first.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/support/layout.hpp"
+#include "platform/scene/math.hpp"
+
+namespace orbitkit::bench {
+
+struct RawBalls3D {
+  explicit RawBalls3D(const std::vector<Vec3f>& positions) {
+    world.setGravity(btVector3(0, 0, 0));
+    btVector3 inertia(0, 0, 0);
+    ball.calculateLocalInertia(1.0f, inertia);
+    for (const Vec3f& p : positions) {
+      btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &ball, inertia);
+      info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
+      auto body = std::make_unique<btRigidBody>(info);
+      body->setLinearVelocity(btVector3(1, 0, 0));
+      world.addRigidBody(body.get());
+      bodies.push_back(std::move(body));
+    }
+  }
+  ~RawBalls3D() {
+    for (auto& b : bodies)
+      world.removeRigidBody(b.get());
+  }
+  RawBalls3D(const RawBalls3D&) = delete;
+  RawBalls3D& operator=(const RawBalls3D&) = delete;
+
+  void Step() { world.stepSimulation(0.02f, 0, 0.02f); }
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btSphereShape ball{kBodyRadius};
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+};
+
+}  // namespace orbitkit::bench
