@@ -314,7 +314,7 @@ World::World(PhysicsWorld3D& owner_, Scene& scene_)
   gCompoundChildShapePairCallback = &ChildShapePair;
   gCompoundCompoundChildShapePairCallback = &ChildShapePair;
   matrixRevision = settings.MatrixRevision();
-  syncView = SyncView{&dirtyColliders, &dirtyBodies, &matrixRevision, &settings.revision_};
+  syncView = SyncView{matrixRevision, &settings.revision_};
   joints = std::make_unique<Joints3D>(*this);
 }
 
@@ -419,6 +419,7 @@ void World::MarkDirty(BodyNode& b) {
   if (b.listed) return;
   b.listed = true;
   dirtyBodies.push_back(&b);
+  syncView.taken = SyncView::kWaiting;
 }
 
 void World::MarkPending(BodyNode& b) {
@@ -517,6 +518,7 @@ void World::RemoveBody(Rigidbody& rb) {
   }
   Unwatch(*b.transform, &b, nullptr);
   if (b.listed) std::erase(dirtyBodies, &b);
+  NoteSyncState();
   Unpend(b);
   if (b.listedKinematic) std::erase(kinematicBodies, &b);
   SwapOut(bodies, b.index);
@@ -820,6 +822,7 @@ void World::RemoveCollider(Collider& c) {
   Detach(n);
   Unwatch(*n.transform, nullptr, &n);
   if (n.dirty) std::erase(dirtyColliders, &n);
+  NoteSyncState();
   nodesById[static_cast<std::size_t>(n.id)] = nullptr;
   freeIds.push_back(n.id);
   NoteStructureChange();
@@ -931,6 +934,7 @@ void World::SyncPending() {
     b.massDirty = b.poseDirty = false;
   }
   dirtyBodies.clear();
+  NoteSyncState();
 }
 
 void World::SyncCollider(ColliderNode& n) {
@@ -1191,6 +1195,7 @@ void PhysicsWorld3D::TransformChanged(Transform& transform) {
     n->dirty = true;
     NoteStructureChange();  // until synced, a collider looks for its body in the hierarchy
     impl_->dirtyColliders.push_back(n);
+    impl_->syncView.taken = detail3d::SyncView::kWaiting;
   }
 }
 

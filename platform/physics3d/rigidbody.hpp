@@ -40,15 +40,15 @@ namespace detail3d {
 struct BodyNode;
 struct ColliderNode;
 class World;
-// What a body reads of its world to know that nothing waits to be synced (kept by the world).
+// What a body reads of its world to know that nothing waits to be synced (kept by the world):
+// one comparison instead of a look at each list of waiting changes.
 struct SyncView {
-  const std::vector<ColliderNode*>* colliders = nullptr;
-  const std::vector<BodyNode*>* bodies = nullptr;
-  const std::uint64_t* revision = nullptr;          // the layer matrix the world has taken in
+  // No layer matrix has this revision (the settings count theirs up from 0).
+  static constexpr std::uint64_t kWaiting = ~std::uint64_t{0};
+  // The layer matrix the world has taken in while no collider or body waits, else kWaiting.
+  std::uint64_t taken = 0;
   const std::uint64_t* settingsRevision = nullptr;  // the settings' own
-  bool Synced() const {
-    return colliders->empty() && bodies->empty() && *revision == *settingsRevision;
-  }
+  bool Synced() const { return taken == *settingsRevision; }
 };
 }  // namespace detail3d
 

@@ -262,7 +262,9 @@ class World {
   // gravity given again): the step visits only these (MarkPending).
   std::vector<BodyNode*> pending;
   std::uint64_t matrixRevision = 0;
-  SyncView syncView;  // the three above and the settings' revision, for the bodies
+  // Whether the three above wait to be synced, for the bodies: kept by NoteSyncState wherever
+  // a list gains or loses an entry.
+  SyncView syncView;
   // Bodies pushed in mode Force since the last step (a body that left and came back may be
   // listed twice; the first takes its pushes).
   std::vector<Ref<Rigidbody>> pushed;
@@ -326,9 +328,11 @@ class World {
   // Brings pending changes into the simulation; nearly free when there are none (queries and
   // body reads call it every time).
   void Sync() {
-    if (!dirtyColliders.empty() || !dirtyBodies.empty() ||
-        settings.MatrixRevision() != matrixRevision)
-      SyncPending();
+    if (!syncView.Synced()) SyncPending();
+  }
+  void NoteSyncState() {
+    const bool waiting = !dirtyColliders.empty() || !dirtyBodies.empty();
+    syncView.taken = waiting ? SyncView::kWaiting : matrixRevision;
   }
   void SyncPending();
   void SyncCollider(ColliderNode& n);
