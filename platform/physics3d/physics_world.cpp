@@ -180,14 +180,15 @@ class LimitingWorld final : public btDiscreteDynamicsWorld {
     wroteBack = true;
     if (from < to) writeBack->WriteBack(&m_nonStaticRigidBodies[from], to - from);
   }
+  // The speed test comes first: it passes nearly every body (no square exceeds kNoLimit's), and
+  // reads the velocity the integration reads next; the activation state only for the rest.
   void Clamp(int from, int to) {
     for (int i = from; i < to; ++i) {
       const float max = motions_[static_cast<std::size_t>(i)].spinLimit;
-      if (max == kNoLimit) continue;
       btRigidBody& body = *m_nonStaticRigidBodies[i];
-      if (!body.isActive()) continue;
       const btVector3 w = body.getAngularVelocity();
-      if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
+      if (w.length2() > max * max && body.isActive())
+        body.setAngularVelocity(w * (max / w.length()));
     }
   }
   std::vector<Motion> motions_;  // beside m_nonStaticRigidBodies
