@@ -500,7 +500,7 @@ void World::RemoveBody(Rigidbody& rb) {
   WakeTouching(*b.body);
   world->removeRigidBody(b.body.get());
   rb.node_ = nullptr;
-  rb.sync_ = nullptr;
+  rb.sync_ = &kOutsideWorld;
   rb.centerOfMass_ = nullptr;
   rb.DropPushes();  // forces added meanwhile are dropped (its listing is passed over)
   b.body->setCollisionShape(&emptyShape);  // its colliders' shapes are rebuilt below

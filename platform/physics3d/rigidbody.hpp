@@ -50,6 +50,9 @@ struct SyncView {
   const std::uint64_t* settingsRevision = nullptr;  // the settings' own
   bool Synced() const { return taken == *settingsRevision; }
 };
+// What a body outside any world reads: never synced (its pushes take the full path).
+inline constexpr std::uint64_t kNoRevision = 0;
+inline constexpr SyncView kOutsideWorld{SyncView::kWaiting, &kNoRevision};
 }  // namespace detail3d
 
 class Rigidbody final : public Component {
@@ -95,7 +98,7 @@ class Rigidbody final : public Component {
   // is added here while the world has nothing to sync.)
   void AddForceAtPosition(const Vec3f& force, const Vec3f& point,
                           ForceApplyMode mode = ForceApplyMode::Force) {
-    if (mode == ForceApplyMode::Force && sync_ != nullptr && sync_->Synced()) {
+    if (mode == ForceApplyMode::Force && sync_->Synced()) {
       const Vec3f center(centerOfMass_[0], centerOfMass_[1], centerOfMass_[2]);
       const Vec3f torque = glm::cross(point - center, force);
       // One sum of all six: any infinite or NaN part makes it so.
@@ -153,7 +156,7 @@ class Rigidbody final : public Component {
 
   // What a push reads and writes, first (kept by the world while the body is in it).
   detail3d::BodyNode* node_ = nullptr;
-  const detail3d::SyncView* sync_ = nullptr;
+  const detail3d::SyncView* sync_ = &detail3d::kOutsideWorld;
   const float* centerOfMass_ = nullptr;  // x, y, z of the simulated centre of mass
   Vec3f pushForce_{0.0f}, pushTorque_{0.0f};
   bool pushed_ = false;
