@@ -1110,13 +1110,16 @@ void World::WriteBack(BodyNode& b) {
     return;
   }
   b.kinematicMoved = false;
-  const btTransform pose = b.ObjectPose();
-  const btQuaternion rotation = pose.getRotation();
-  b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose.getOrigin()),
+  // ObjectPose, read in place when it is Bullet's own (a body with its only collider's shape).
+  btTransform shifted;
+  const btTransform* pose = &body.getWorldTransform();
+  if (b.solo == nullptr) pose = &(shifted = b.ObjectPose());
+  const btQuaternion rotation = pose->getRotation();
+  b.transform->SetWorldPoseFrom(PhysicsWorld3D::kWatchBit, ToGlm(pose->getOrigin()),
                                 ToGlm(rotation));
   // A body with its only collider's shape: the collider's frame is the pose.
   if (b.solo != nullptr)
-    Move(*b.solo, pose, rotation);
+    Move(*b.solo, *pose, rotation);
   else
     PlaceSolids(b);
   PlaceTriggers(b);
