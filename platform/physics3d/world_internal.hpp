@@ -262,8 +262,9 @@ class World {
   // gravity given again): the step visits only these (MarkPending).
   std::vector<BodyNode*> pending;
   std::uint64_t matrixRevision = 0;
-  // Whether the three above wait to be synced, for the bodies: kept by NoteSyncState wherever
-  // a list gains or loses an entry.
+  // Whether dirtyColliders, dirtyBodies or a new layer matrix wait to be synced, for Sync and
+  // the bodies' pushes: kWaiting wherever a list gains an entry, NoteSyncState where it loses
+  // one.
   SyncView syncView;
   // Bodies pushed in mode Force since the last step (a body that left and came back may be
   // listed twice; the first takes its pushes).
