@@ -445,8 +445,14 @@ class FieldCore : public orbitkit::Behaviour {
           rigidRef->GetGameObject().SendMessage(kApplyMessage, *message);
         }
       }
-      // Outside code may have added marks (and so moved this one): then it is found again.
-      if (mark != nullptr && !outsideCodeRan) {
+      // Outside code may have changed what the walk read, and added marks: when that moved
+      // this one (the generation tells), it is found again.
+      if (outsideCodeRan) {
+        const std::uint64_t before = walk.generation;
+        walk = ReadWalkState(list, count, memo);
+        if (walk.generation != before) mark = nullptr;
+      }
+      if (mark != nullptr) {
         *mark = true;
         continue;
       }
