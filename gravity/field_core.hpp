@@ -156,14 +156,18 @@ class FieldCore : public orbitkit::Behaviour {
     if (!rigidbodyCollection) rigidbodyCollection.emplace();
     auto& marks = *rigidbodyCollection;
     if (marks.empty()) return;
+    // Nothing outside the field runs during the clean: the revision and generation hold.
+    WalkState now;
+    now.revision = orbitkit::StructureRevision();
+    now.generation = marks.Generation();
     const std::size_t colliders = std::min(colliderListState_.filled, colliderList.size());
     Remember(colliderMemo_, colliders);
     for (std::size_t i = 0; i < colliders; ++i)
-      Reset(colliderList[i], colliderMemo_[i]);
+      Reset(colliderList[i], colliderMemo_[i], now);
     const std::size_t hits = std::min(raycastHitListState_.filled, raycastHitList.size());
     Remember(hitMemo_, hits);
     for (std::size_t i = 0; i < hits; ++i)
-      Reset(raycastHitList[i].collider, hitMemo_[i]);
+      Reset(raycastHitList[i].collider, hitMemo_[i], now);
   }
   // False when `rigid` was already judged in this step.
   bool RigidbodieCollectionValidate(BodyType& rigid) const {
@@ -384,40 +388,52 @@ class FieldCore : public orbitkit::Behaviour {
   }
   static const orbitkit::Ref<ColliderType>& ColliderOf(const RayHit& hit) { return hit.collider; }
 
-  // Step 4: judges the first `count` results of `list` in order (both read again per element):
-  // skips missing colliders, triggers, bodiless colliders and bodies judged already; for a body
-  // the filters let through, the law, then the static event, then the message; then marks it.
+  // What only code from outside the field (handlers, receivers) or a new mark can change during
+  // a walk over the results: read before the walk and again after either happened.
+  struct WalkState {
+    std::size_t entries = 0;       // the count, bounded by the array (a handler may replace it)
+    bool takesEveryBody = false;   // the filter lets every body through
+    std::uint64_t revision = 0;    // the scene's structure revision
+    std::uint64_t generation = 0;  // the marks' generation
+  };
+  template <class Result>
+  WalkState ReadWalkState(const std::vector<Result>& list, std::int32_t count,
+                          std::vector<Remembered>& memo) const {
+    Remember(memo, list.size());
+    return {std::min(static_cast<std::size_t>(std::max(count, 0)), list.size()),
+            filterProperties.TakesEveryTarget(), orbitkit::StructureRevision(),
+            rigidbodyCollection ? rigidbodyCollection->Generation() : 0};
+  }
+
+  // Step 4: judges the first `count` results of `list` in order (both read again after outside
+  // code ran): skips missing colliders, triggers, bodiless colliders and bodies judged already;
+  // for a body the filters let through, the law, then the static event, then the message; then
+  // marks it.
   template <class Result>
   void JudgeResults(const std::vector<Result>& list, const std::int32_t& count,
                     std::vector<Remembered>& memo) {
     Field& field = Self();
     auto& own = GetTransform();
     std::optional<orbitkit::Value> message;  // the message's argument, made once
-    // An index past the array (which a handler could have replaced) ends the walk.
-    for (std::int32_t i = 0; i < count; ++i) {
-      const auto index = static_cast<std::size_t>(i);
-      if (index >= list.size()) break;
+    WalkState walk = ReadWalkState(list, count, memo);
+    for (std::size_t index = 0; index < walk.entries; ++index) {
       const auto collRef = ColliderOf(list[index]);
       auto* coll = collRef.Get();
       if (coll == nullptr || coll->IsTrigger()) continue;
       BodyType* rigid = coll->AttachedBody();
       if (rigid == nullptr) continue;
       const orbitkit::Ref<BodyType> rigidRef(rigid);
-      // The body's mark, found once for the test and for marking it: unless code from outside
-      // the field ran in between (handlers, receivers), which may add entries and so move it.
-      bool* mark = rigidbodyCollection ? rigidbodyCollection->find_value(rigidRef) : nullptr;
-      // The next clean resets this mark without looking the body up again (the entry keeps its
-      // place in the array until the next query).
-      const auto remember = [&](bool* at) {
-        if (index >= memo.size()) memo.resize(list.size());
-        Note(memo[index], collRef, at);
-      };
-      if (mark != nullptr && *mark) {
-        remember(mark);
-        continue;
+      // The body's mark: the one the clean reached through this entry while that still holds,
+      // else looked up (and remembered for the next clean, the entry keeping its place in the
+      // array until the next query).
+      bool* mark = KnownMark(memo[index], collRef.Key(), walk.revision, walk.generation);
+      if (mark == nullptr && rigidbodyCollection) {
+        mark = rigidbodyCollection->find_value(rigidRef);
+        Note(memo[index], collRef, mark, walk);
       }
+      if (mark != nullptr && *mark) continue;
       bool outsideCodeRan = false;
-      if (filterProperties.ValidateFilters(*rigid, *coll)) {
+      if (walk.takesEveryBody || filterProperties.ValidateFilters(*rigid, *coll)) {
         field.ApplyForce(*rigid, own, *coll);
         if (eventProperties.EnableEvents() && !OnApplyVrellEvent.Empty()) {
           outsideCodeRan = true;
@@ -429,30 +445,44 @@ class FieldCore : public orbitkit::Behaviour {
           rigidRef->GetGameObject().SendMessage(kApplyMessage, *message);
         }
       }
-      if (mark != nullptr && !outsideCodeRan) {
-        *mark = true;
-      } else {
-        MarkJudged(rigidRef);
-        mark = rigidbodyCollection->find_value(rigidRef);
+      // Outside code may have changed what the walk read, and added marks: when that moved
+      // this one (the generation tells), it is found again.
+      if (outsideCodeRan) {
+        const std::uint64_t before = walk.generation;
+        walk = ReadWalkState(list, count, memo);
+        if (walk.generation != before) mark = nullptr;
       }
-      remember(mark);
+      if (mark != nullptr) {
+        *mark = true;
+        continue;
+      }
+      MarkJudged(rigidRef);
+      walk = ReadWalkState(list, count, memo);  // the memo only grows: `index` is still in it
+      Note(memo[index], collRef, rigidbodyCollection->find_value(rigidRef), walk);
     }
   }
 
   static void Remember(std::vector<Remembered>& memo, std::size_t entries) {
     if (memo.size() < entries) memo.resize(entries);
   }
-  void Note(Remembered& memo, const orbitkit::Ref<ColliderType>& coll, bool* mark) const {
-    memo = Remembered{coll.Key(), mark, orbitkit::StructureRevision(),
-                      rigidbodyCollection->Generation()};
+  static void Note(Remembered& memo, const orbitkit::Ref<ColliderType>& coll, bool* mark,
+                   const WalkState& walk) {
+    memo = Remembered{coll.Key(), mark, walk.revision, walk.generation};
+  }
+  // The mark `memo` holds when it was noted for `collider` and neither the scene's structure nor
+  // the marks have changed since (the collider is attached to the same body, whose mark has not
+  // moved); nullptr when it must be looked up.
+  static bool* KnownMark(const Remembered& memo, orbitkit::detail::ObjectKey collider,
+                         std::uint64_t revision, std::uint64_t generation) {
+    const bool holds =
+        memo.collider == collider && memo.revision == revision && memo.generation == generation;
+    return holds ? memo.mark : nullptr;
   }
   // Step 1.2 for one entry: the mark of the body attached to the entry's collider (if both exist
   // and the body has one) is set to false.
-  void Reset(const orbitkit::Ref<ColliderType>& ref, Remembered& memo) {
-    auto& marks = *rigidbodyCollection;
-    if (memo.mark != nullptr && memo.collider == ref.Key() &&
-        memo.revision == orbitkit::StructureRevision() && memo.generation == marks.Generation()) {
-      *memo.mark = false;
+  void Reset(const orbitkit::Ref<ColliderType>& ref, Remembered& memo, const WalkState& now) {
+    if (bool* known = KnownMark(memo, ref.Key(), now.revision, now.generation)) {
+      *known = false;
       return;
     }
     const ColliderType* coll = ref.Get();
@@ -460,9 +490,9 @@ class FieldCore : public orbitkit::Behaviour {
     // A collider's attached body is a live body or none.
     BodyType* rigid = coll->AttachedBody();
     if (rigid == nullptr) return;
-    bool* mark = marks.find_value(orbitkit::Ref<BodyType>(rigid));
+    bool* mark = rigidbodyCollection->find_value(orbitkit::Ref<BodyType>(rigid));
     if (mark != nullptr) *mark = false;
-    Note(memo, ref, mark);
+    Note(memo, ref, mark, now);
   }
 
   // Gives `rigid` a true mark (making the map if missing).

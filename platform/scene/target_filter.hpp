@@ -173,6 +173,11 @@ class TargetFilter {
     });
   }
 
+  // True when the record lets every target through: no entries, and the mask of all layers
+  // (every object's layer is one of the 32). A caller judging many targets may ask once and skip
+  // the tests, asking again after anything that could edit the record ran.
+  bool TakesEveryTarget() const { return NoEntries() && layerMaskFilter == kAllLayers; }
+
   static void Describe(TypeBuilder<TargetFilter>& t) {
     t.Name(StoredName());
     t.Field("gameObjectFilter", &TargetFilter::gameObjectFilter);

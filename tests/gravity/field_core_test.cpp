@@ -117,6 +117,41 @@ TYPED_TEST(FieldCoreTest, TheCleanFollowsAColliderToTheBodyItMovedTo) {
   EXPECT_TRUE(v.RigidbodieCollectionValidate(second));
 }
 
+// A handler that moves a collider still to be judged to another body: the walk judges that
+// collider's new body, not the body it has left (judged already in this step).
+TYPED_TEST(FieldCoreTest, AColliderAHandlerMovesIsJudgedByItsNewBody) {
+  using FieldType = typename TypeParam::Field;
+  using Body = typename TypeParam::Body;
+  this->Field();
+  GameObject& o = this->Object("body", Vec3f(2, 0, 0));
+  std::vector<GameObject*> parts;
+  for (float x : {-0.5f, 0.5f}) {
+    parts.push_back(&this->Object(x < 0 ? "left" : "right"));
+    parts.back()->GetTransform().SetParent(&o.GetTransform(), false);
+    parts.back()->GetTransform().LocalPosition(Vec3f(x, 0, 0));
+    this->Round(*parts.back(), 0.25f);
+  }
+  auto& first = o.AddComponent<Body>();
+  if constexpr (TypeParam::kAxes == 3) first.UseGravity(false);
+  auto& second = this->Ball("second", Vec3f(50, 0, 0));  // out of the field's reach
+  this->Step();  // the next step's clean knows both colliders' marks
+  bool moved = false;
+  int key = 0;
+  FieldType::OnApplyVrellEvent.Subscribe(
+      &key, [&](FieldType&, Body& rigid, typename TypeParam::Collider& coll) {
+        if (moved || &rigid != &first) return;
+        moved = true;
+        for (GameObject* part : parts)
+          if (&coll.GetGameObject() != part) part->GetTransform().SetParent(&second.GetTransform());
+      });
+  this->Listen();
+  this->Step();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(this->PushesOf(first), 1);
+  EXPECT_EQ(this->PushesOf(second), 1);
+  FieldType::OnApplyVrellEvent.Unsubscribe(&key);
+}
+
 TYPED_TEST(FieldCoreTest, TheBufferFormJudgesOnlyWhatItsBufferHolds) {
   auto& v = this->Field(Vec3f(0.0f), [](auto& f) {
     f._memoryProperties().NonAllocPhysics(true);
