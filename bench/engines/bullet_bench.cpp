@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engines/raw_balls3d.hpp"
 #include "bench/engines/raw_steps.hpp"
 #include "bench/support/fixture.hpp"
 #include "bench/support/layout.hpp"
@@ -20,32 +21,12 @@ namespace {
 class RawBullet final : public Fixture {
  public:
   RawBullet(int inside, int outside) : layout(MakeLayout3D(inside, outside)) {
-    world.setGravity(btVector3(0, 0, 0));
-    btVector3 inertia(0, 0, 0);
-    ball.calculateLocalInertia(1.0f, inertia);
-    for (const Vec3f& p : layout.positions) {
-      btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &ball, inertia);
-      info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
-      auto body = std::make_unique<btRigidBody>(info);
-      world.addRigidBody(body.get());
-      bodies.push_back(std::move(body));
-    }
-    world.stepSimulation(0.02f, 0, 0.02f);
+    balls.Step();
     probe.setCollisionShape(&probeShape);
-  }
-  ~RawBullet() override {
-    for (auto& b : bodies)
-      world.removeRigidBody(b.get());
   }
 
   Layout3D layout;
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  btSphereShape ball{kBodyRadius};
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  RawBalls3D balls{layout.positions, Vec3f(0.0f)};
   btSphereShape probeShape{layout.queryRadius};
   btCollisionObject probe;  // the query sphere at the origin, not in the world
 };
@@ -88,7 +69,7 @@ void BM_Bullet_ContactTest(benchmark::State& state) {
       [&] {
         Push push;
         push.probe = &s.probe;
-        s.world.contactTest(&s.probe, push);
+        s.balls.world.contactTest(&s.probe, push);
         return push.found;
       },
       s.layout.inside);
@@ -118,7 +99,7 @@ void BM_Bullet_BroadphaseBound(benchmark::State& state) {
       [&] {
         Push push;
         push.reach2 = reach * reach;
-        s.broadphase.aabbTest(btVector3(-r, -r, -r), btVector3(r, r, r), push);
+        s.balls.broadphase.aabbTest(btVector3(-r, -r, -r), btVector3(r, r, r), push);
         return push.found;
       },
       s.layout.inside);

@@ -1,7 +1,8 @@
 #pragma once
-// Private to the raw-engine cases: a Bullet world without gravity holding unit-mass balls that
-// drift along +x, the bodies of both the drifting-step and the joint cases. Removes its bodies
-// from the world when destroyed; anything else added to the world goes first.
+// Private to the raw-engine cases: a Bullet world without gravity holding unit-mass balls at the
+// given positions, all moving at `velocity` (the queries' still balls, the drifting-step and
+// joint cases' balls along +x). Removes its bodies from the world when destroyed; anything else
+// added to the world goes first.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,7 +15,7 @@
 namespace orbitkit::bench {
 
 struct RawBalls3D {
-  explicit RawBalls3D(const std::vector<Vec3f>& positions) {
+  explicit RawBalls3D(const std::vector<Vec3f>& positions, Vec3f velocity = Vec3f(1, 0, 0)) {
     world.setGravity(btVector3(0, 0, 0));
     btVector3 inertia(0, 0, 0);
     ball.calculateLocalInertia(1.0f, inertia);
@@ -22,7 +23,7 @@ struct RawBalls3D {
       btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &ball, inertia);
       info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
       auto body = std::make_unique<btRigidBody>(info);
-      body->setLinearVelocity(btVector3(1, 0, 0));
+      body->setLinearVelocity(btVector3(velocity.x, velocity.y, velocity.z));
       world.addRigidBody(body.get());
       bodies.push_back(std::move(body));
     }
