@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/engines/raw_balls.hpp"
 #include "bench/engines/raw_steps.hpp"
 #include "bench/support/fixture.hpp"
 #include "bench/support/layout.hpp"
@@ -16,26 +17,10 @@ namespace {
 // A Box2D world of circle bodies (mass 1, no gravity) at the layout's positions.
 class RawBox2D final : public Fixture {
  public:
-  RawBox2D(int inside, int outside) : layout(MakeLayout2D(inside, outside)) {
-    b2CircleShape circle;
-    circle.m_radius = kBodyRadius;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 1.0f / (b2_pi * kBodyRadius * kBodyRadius);
-    for (const Vec2f& p : layout.positions) {
-      b2BodyDef def;
-      def.type = b2_dynamicBody;
-      def.position.Set(p.x, p.y);
-      b2Body* body = world.CreateBody(&def);
-      body->CreateFixture(&fixture);
-      bodies.push_back(body);
-    }
-    world.Step(0.02f, 8, 3);
-  }
+  RawBox2D(int inside, int outside) : layout(MakeLayout2D(inside, outside)) { balls.Step(); }
 
   Layout2D layout;
-  b2World world{b2Vec2(0.0f, 0.0f)};
-  std::vector<b2Body*> bodies;
+  RawBalls2D balls{layout.positions, Vec2f(0.0f)};
 };
 
 RawBox2D& SceneFor(const benchmark::State& state) {
@@ -76,7 +61,7 @@ void BM_Box2D_Query(benchmark::State& state) {
         b2AABB box;
         box.lowerBound.Set(-r, -r);
         box.upperBound.Set(r, r);
-        s.world.QueryAABB(&push, box);
+        s.balls.world.QueryAABB(&push, box);
         return push.found;
       },
       s.layout.inside);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/engines/raw_balls3d.hpp"
+#include "bench/engines/raw_balls.hpp"
 #include "bench/engines/raw_steps.hpp"
 #include "bench/support/fixture.hpp"
 #include "bench/support/layout.hpp"

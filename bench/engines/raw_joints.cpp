@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/engines/raw_balls3d.hpp"
+#include "bench/engines/raw_balls.hpp"
 #include "bench/support/layout.hpp"
 #include "platform/physics3d/joint.hpp"
 

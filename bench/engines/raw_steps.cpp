@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "bench/engines/raw_balls3d.hpp"
+#include "bench/engines/raw_balls.hpp"
 #include "platform/physics2d/physics_material2d.hpp"
 #include "platform/physics3d/physics_material.hpp"
 #include "platform/physics3d/rigidbody.hpp"
@@ -26,30 +26,18 @@ void RawDrift3D::Step() {
   world_->Step();
 }
 
-struct RawDrift2D::World {
-  b2World world{b2Vec2(0.0f, 0.0f)};
+struct RawDrift2D::World : RawBalls2D {
+  using RawBalls2D::RawBalls2D;
 };
 
-RawDrift2D::RawDrift2D(const Layout2D& layout) : world_(std::make_unique<World>()) {
-  b2CircleShape circle;
-  circle.m_radius = kBodyRadius;
-  b2FixtureDef fixture;
-  fixture.shape = &circle;
-  fixture.density = 1.0f / (b2_pi * kBodyRadius * kBodyRadius);
-  for (const Vec2f& p : layout.positions) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(p.x, p.y);
-    def.linearVelocity.Set(1.0f, 0.0f);
-    world_->world.CreateBody(&def)->CreateFixture(&fixture);
-  }
+RawDrift2D::RawDrift2D(const Layout2D& layout) : world_(std::make_unique<World>(layout.positions)) {
   Step();
 }
 
 RawDrift2D::~RawDrift2D() = default;
 
 void RawDrift2D::Step() {
-  world_->world.Step(0.02f, 8, 3);
+  world_->Step();
 }
 
 struct RawPile3D::World {

@@ -1,9 +1,10 @@
 #pragma once
-// Private to the raw-engine cases: a Bullet world without gravity holding unit-mass balls at the
-// given positions, all moving at `velocity` (the queries' still balls, the drifting-step and
-// joint cases' balls along +x). Removes its bodies from the world when destroyed; anything else
-// added to the world goes first.
+// Private to the raw-engine cases: a Bullet (RawBalls3D) or Box2D (RawBalls2D) world without
+// gravity holding unit-mass balls at the given positions, all moving at `velocity` (the queries'
+// still balls, the drifting-step and joint cases' balls along +x). RawBalls3D removes its bodies
+// from the world when destroyed; anything else added to the world goes first.
 
+#include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -44,6 +45,27 @@ struct RawBalls3D {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   btSphereShape ball{kBodyRadius};
   std::vector<std::unique_ptr<btRigidBody>> bodies;
+};
+
+struct RawBalls2D {
+  explicit RawBalls2D(const std::vector<Vec2f>& positions, Vec2f velocity = Vec2f(1, 0)) {
+    b2CircleShape circle;
+    circle.m_radius = kBodyRadius;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = 1.0f / (b2_pi * kBodyRadius * kBodyRadius);
+    for (const Vec2f& p : positions) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position.Set(p.x, p.y);
+      def.linearVelocity.Set(velocity.x, velocity.y);
+      world.CreateBody(&def)->CreateFixture(&fixture);
+    }
+  }
+
+  void Step() { world.Step(0.02f, 8, 3); }
+
+  b2World world{b2Vec2(0.0f, 0.0f)};
 };
 
 }  // namespace orbitkit::bench
